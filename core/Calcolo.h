@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "ImpostazioniFormato.h"
 #include "RighePassaggi.h"
+
+#include <cstdint>
+#include <string>
 
 namespace vantrelo {
 

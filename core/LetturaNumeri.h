@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "ImpostazioniFormato.h"
 #include "ValoreFisso.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace vantrelo {
 

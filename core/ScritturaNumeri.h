@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "ImpostazioniFormato.h"
 #include "ValoreFisso.h"
+
+#include <string>
 
 namespace vantrelo {
 
