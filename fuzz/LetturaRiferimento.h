@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vantrelo::fuzz {
+
+enum class Giudizio {
+    accettato,
+    rifiutato,
+    libero, // a text whose reading the rule leaves to the implementer
+};
+
+struct LetturaAttesa {
+    Giudizio giudizio = Giudizio::rifiutato;
+    std::int64_t valore = 0; // the count of ten-thousandths, or the whole number
+};
+
+// Slow readings that work on the digits as text, independently of the fast ones in core/.
+// `separatore` is the decimal separator as UTF-8.
+LetturaAttesa leggiRealeRiferimento(std::string_view testo, std::string_view separatore);
+LetturaAttesa leggiInteroRiferimento(std::string_view testo);
+
+} // namespace vantrelo::fuzz
