@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Applicazione.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+namespace vantrelo::test {
+
+// What a modal box showed before the test dismissed it.
+struct Riquadro {
+    QString titolo;
+    QString testo;
+    QMessageBox::Icon icona = QMessageBox::NoIcon;
+    QStringList pulsanti;
+    QWidget* proprietario = nullptr;
+};
+
+// Reads and dismisses every modal box as soon as it opens, for as long as it lives, so that
+// no test ever waits on one.
+class CongedaRiquadri final : public QObject {
+public:
+    CongedaRiquadri() {
+        orologio_.setInterval(5);
+        connect(&orologio_, &QTimer::timeout, this, &CongedaRiquadri::controlla);
+        orologio_.start();
+    }
+
+    const QList<Riquadro>& visti() const { return visti_; }
+
+private:
+    void controlla() {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (modale == nullptr) {
+            return;
+        }
+        auto* riquadro = qobject_cast<QMessageBox*>(modale);
+        if (riquadro == nullptr) {
+            modale->close();
+            return;
+        }
+        Riquadro visto{riquadro->windowTitle(),
+                       riquadro->text(),
+                       riquadro->icon(),
+                       {},
+                       riquadro->parentWidget()};
+        for (QAbstractButton* pulsante : riquadro->buttons()) {
+            visto.pulsanti.append(pulsante->text());
+        }
+        visti_.append(visto);
+        riquadro->buttons().constFirst()->click();
+    }
+
+    QTimer orologio_;
+    QList<Riquadro> visti_;
+};
+
+} // namespace vantrelo::test
+
+// The tests run under the application object itself, so that handlers report their errors
+// through it exactly as in the program.
+#define VANTRELO_TEST_MAIN(Classe)                                                                 \
+    int main(int argc, char* argv[]) {                                                             \
+        vantrelo::Applicazione applicazione(argc, argv);                                           \
+        Classe prova;                                                                              \
+        return QTest::qExec(&prova, argc, argv);                                                   \
+    }

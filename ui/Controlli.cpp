@@ -1,0 +1,174 @@
+#include "Controlli.h"
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <utility>
+
+namespace vantrelo {
+
+Rettangolo::Rettangolo(const QString& nome, QRgb colore, QWidget* genitore)
+    : QWidget(genitore), colore_(QColor::fromRgba(colore)) {
+    setObjectName(nome);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Rettangolo::paintEvent(QPaintEvent* /*evento*/) {
+    QPainter pittore(this);
+    pittore.fillRect(rect(), colore_);
+}
+
+Etichetta::Etichetta(const QString& nome, const QString& testo, Aspetto aspetto, QWidget* genitore)
+    : QLabel(testo, genitore) {
+    setObjectName(nome);
+    setAlignment(Qt::AlignCenter);
+    setWordWrap(true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont carattere = font();
+    carattere.setPixelSize(aspetto.dimensionePixel);
+    carattere.setBold(aspetto.grassetto);
+    setFont(carattere);
+    QPalette tavolozza = palette();
+    tavolozza.setColor(QPalette::WindowText, QColor::fromRgba(aspetto.colore));
+    setPalette(tavolozza);
+}
+
+QStringList Etichetta::righeVisibili() const {
+    const QString testo = text();
+    QStringList righe;
+    QList<int> inizi;
+    QTextLayout impaginazione(testo, font());
+    QTextOption opzione;
+    opzione.setWrapMode(QTextOption::WordWrap);
+    impaginazione.setTextOption(opzione);
+    impaginazione.beginLayout();
+    for (QTextLine riga = impaginazione.createLine(); riga.isValid();
+         riga = impaginazione.createLine()) {
+        riga.setLineWidth(width());
+        inizi.append(riga.textStart());
+        righe.append(testo.mid(riga.textStart(), riga.textLength()).trimmed());
+    }
+    impaginazione.endLayout();
+
+    const QFontMetrics metriche(font());
+    const auto massimo = static_cast<qsizetype>(std::max(1, height() / metriche.lineSpacing()));
+    if (righe.size() > massimo) {
+        righe.resize(massimo);
+        righe.last() = metriche.elidedText(testo.mid(inizi.at(massimo - 1)).trimmed(),
+                                           Qt::ElideRight, width());
+    }
+    return righe;
+}
+
+void Etichetta::paintEvent(QPaintEvent* /*evento*/) {
+    QPainter pittore(this);
+    pittore.setFont(font());
+    pittore.setPen(palette().color(QPalette::WindowText));
+    const QStringList righe = righeVisibili();
+    const int interlinea = QFontMetrics(font()).lineSpacing();
+    int y = (height() - static_cast<int>(righe.size()) * interlinea) / 2;
+    for (const QString& riga : righe) {
+        pittore.drawText(QRect(0, y, width(), interlinea), Qt::AlignCenter, riga);
+        y += interlinea;
+    }
+}
+
+PulsanteIcona::PulsanteIcona(const QString& nome, const QString& testo, const QString& icona,
+                             const QString& descrizione, QWidget* genitore)
+    : QToolButton(genitore) {
+    setObjectName(nome);
+    setText(testo);
+    setIcon(QIcon::fromTheme(icona));
+    setIconSize({36, 36});
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setAutoRaise(true);
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(descrizione);
+    setToolTip(descrizione);
+}
+
+void PulsanteIcona::paintEvent(QPaintEvent* /*evento*/) {
+    QPainter pittore(this);
+    if (isDown()) {
+        pittore.fillRect(rect(), QColor(0, 0, 0, 60));
+    } else if (underMouse()) {
+        pittore.fillRect(rect(), QColor(255, 255, 255, 45));
+    }
+    if (hasFocus()) {
+        pittore.setPen(QPen(QColor(255, 255, 255, 190), 1, Qt::DotLine));
+        pittore.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+    QRect area(QPoint(), iconSize());
+    area.moveCenter(rect().center());
+    icon().paint(&pittore, area, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+}
+
+ElencoATendina::ElencoATendina(const QString& nome, const QString& descrizione, QWidget* genitore)
+    : QComboBox(genitore) {
+    setObjectName(nome);
+    // On Linux Qt gives a drop-down's current entry as its accessible name and leaves the
+    // name to a labelling relation; the description carries it to screen readers there.
+    setAccessibleName(descrizione);
+    setAccessibleDescription(descrizione);
+}
+
+void ElencoATendina::paintEvent(QPaintEvent* /*evento*/) {
+    QStylePainter pittore(this);
+    QStyleOptionComboBox opzione;
+    initStyleOption(&opzione);
+    pittore.drawComplexControl(QStyle::CC_ComboBox, opzione);
+    QColor colore = palette().color(QPalette::Text);
+    if (const QVariant proprio = currentData(Qt::ForegroundRole); proprio.canConvert<QBrush>()) {
+        colore = proprio.value<QBrush>().color();
+    }
+    opzione.palette.setColor(QPalette::Text, colore);
+    opzione.palette.setColor(QPalette::ButtonText, colore);
+    pittore.setPen(colore);
+    pittore.drawControl(QStyle::CE_ComboBoxLabel, opzione);
+}
+
+VoceElenco::VoceElenco(const QString& nome, const QString& testo, QRgb colore,
+                       ElencoATendina* elenco)
+    : QObject(elenco), elenco_(elenco), indice_(elenco->count()) {
+    setObjectName(nome);
+    elenco_->addItem(testo);
+    impostaColoreTesto(QColor::fromRgba(colore));
+}
+
+QString VoceElenco::testo() const {
+    return elenco_->itemText(indice_);
+}
+
+QColor VoceElenco::coloreTesto() const {
+    return elenco_->itemData(indice_, Qt::ForegroundRole).value<QBrush>().color();
+}
+
+void VoceElenco::impostaColoreTesto(QColor colore) {
+    elenco_->setItemData(indice_, QBrush(colore), Qt::ForegroundRole);
+}
+
+ImmagineQuadrata::ImmagineQuadrata(const QString& nome, QString percorso, QWidget* genitore)
+    : QWidget(genitore), percorso_(std::move(percorso)) {
+    setObjectName(nome);
+}
+
+QRect ImmagineQuadrata::areaDisegno() const {
+    const int lato = std::min(width(), height());
+    return {(width() - lato) / 2, (height() - lato) / 2, lato, lato};
+}
+
+void ImmagineQuadrata::paintEvent(QPaintEvent* /*evento*/) {
+    if (immagine_.isNull()) {
+        immagine_.load(percorso_);
+    }
+    QPainter pittore(this);
+    pittore.setRenderHint(QPainter::SmoothPixmapTransform);
+    pittore.drawPixmap(areaDisegno(), immagine_);
+}
+
+} // namespace vantrelo
