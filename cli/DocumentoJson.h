@@ -1,0 +1,23 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace vantrelo {
+
+// The one JSON object vantrelo-calc --json writes. Keys keep the order they are written in.
+using DocumentoJson = nlohmann::ordered_json;
+
+DocumentoJson documentoRisultato(const std::vector<std::string>& passaggi,
+                                 const std::string& risultato);
+DocumentoJson documentoMancanti();
+// `tipo` is "conversione" or "aritmetico"; `messaggio` the error's own message.
+DocumentoJson documentoErrore(const std::string& tipo, const std::string& messaggio,
+                              const std::vector<std::string>& passaggi);
+
+// Compact text on one line; bytes that are not valid UTF-8 become U+FFFD instead of
+// making the writing fail, since arguments may hold any byte.
+std::string testoJson(const DocumentoJson& documento);
+
+} // namespace vantrelo

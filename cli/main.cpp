@@ -1,0 +1,60 @@
+#include "EsecuzioneCalcolo.h"
+#include "ImpostazioniFormato.h"
+#include "RigaDiComando.h"
+#include "StatoUscita.h"
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <variant>
+
+namespace {
+
+using namespace vantrelo;
+
+int esegui(const Invocazione& invocazione) {
+    return invocazione.json ? eseguiInJson(invocazione.richiesta, std::cout)
+                            : eseguiInChiaro(invocazione.richiesta, std::cout, std::cerr);
+}
+
+int avvia(int argc, const char* const* argv) {
+    // As in the running application once its main window is shown.
+    impostazioniFormato().separatoreDecimale = U'.';
+
+    const RigaDiComando riga = LeggiRigaDiComando(argc, argv);
+    int stato = uscitaRiuscita;
+    if (const auto* invocazione = std::get_if<Invocazione>(&riga)) {
+        stato = esegui(*invocazione);
+    } else if (const auto* errore = std::get_if<ErroreUso>(&riga)) {
+        std::cerr << testoErroreUso(*errore) << std::flush;
+        stato = uscitaUso;
+    } else {
+        std::cout << testoAiuto();
+    }
+    // A script must not take a cut-off output (a full disk, say) for a complete one.
+    if (!(std::cout << std::flush)) {
+        std::cerr << "vantrelo-calc: impossibile scrivere su stdout\n";
+        return uscitaErrore;
+    }
+    return stato;
+}
+
+// Written without building a string, so that it works even when memory has run out.
+void segnalaGuastoInatteso(const char* dettaglio) {
+    std::fputs("vantrelo-calc: errore inatteso: ", stderr);
+    std::fputs(dettaglio, stderr);
+    std::fputc('\n', stderr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return avvia(argc, argv);
+    } catch (const std::exception& errore) {
+        segnalaGuastoInatteso(errore.what());
+    } catch (...) {
+        segnalaGuastoInatteso("eccezione sconosciuta");
+    }
+    return vantrelo::uscitaErrore;
+}
