@@ -18,7 +18,7 @@ std::string motivoDa(const CLI::ParseError& errore) {
         return "opzione sconosciuta";
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&errore) != nullptr) {
-        return "un'opzione e' senza valore o ripetuta";
+        return "opzione ripetuta, senza il suo valore o con un valore non ammesso";
     }
     return "argomenti non validi";
 }
@@ -74,7 +74,8 @@ RigaDiComando LeggiRigaDiComando(int argc, const char* const* argv) {
     std::vector<std::string> valori;
     const CLI::Option* opzioneDato = app.add_option("--dato", dato);
     const CLI::Option* opzioneScelta = app.add_option("--scelta", scelta);
-    app.add_flag("--json", json);
+    // "--json=0" would read as "no JSON": only the bare flag is taken.
+    app.add_flag("--json", json)->disable_flag_override();
     // Any count is taken here so that a wrong one gets its own message below.
     app.add_option("valori", valori);
 

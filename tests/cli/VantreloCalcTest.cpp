@@ -465,7 +465,8 @@ std::string indiceScelta(const std::string& testo) {
            R"(' (serve un intero a 32 bit, "maggiori" o "minori"))";
 }
 
-const std::string senzaValore = "un'opzione e' senza valore o ripetuta";
+const std::string opzioneMalData =
+    "opzione ripetuta, senza il suo valore o con un valore non ammesso";
 
 INSTANTIATE_TEST_SUITE_P(
     VantreloCalc, ErroreDUso,
@@ -475,8 +476,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoUso{"opzioneDopoIlSeparatoreEUnValore", {"--", "6", "30", "2", "--json"}, treValori(4)},
         CasoUso{"opzioneSconosciuta", {"--bogus", "6", "30", "2"}, "opzione sconosciuta"},
         CasoUso{"opzioneBreveSconosciuta", {"-x", "6", "30", "2"}, "opzione sconosciuta"},
-        CasoUso{"datoSenzaValore", {"6", "30", "2", "--dato"}, senzaValore},
-        CasoUso{"datoRipetuto", {"--dato", "1", "--dato", "1", "6", "30", "2"}, senzaValore},
+        CasoUso{"datoSenzaValore", {"6", "30", "2", "--dato"}, opzioneMalData},
+        CasoUso{"datoRipetuto", {"--dato", "1", "--dato", "1", "6", "30", "2"}, opzioneMalData},
+        CasoUso{"jsonConValore", {"--json=0", "6", "30", "2"}, opzioneMalData},
         CasoUso{"datoParola", {"--dato", "x", "6", "30", "2"}, indiceDato("x")},
         CasoUso{
             "datoTroppoGrande", {"--dato", "2147483648", "6", "30", "2"}, indiceDato("2147483648")},
