@@ -60,6 +60,8 @@ Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {
     QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
     QIcon::setThemeName(QStringLiteral("vantrelo"));
     leggiImpostazioniRegionali();
+    // Sees the closing of every window of the application, to apply the closing rule.
+    installEventFilter(this);
 }
 
 Applicazione::~Applicazione() {
@@ -95,7 +97,6 @@ int Applicazione::Run() {
     for (auto& registrazione : registrate) {
         finestre_.push_back(registrazione.crea());
         riferimenti_.push_back(std::move(registrazione.azzera));
-        finestre_.back()->installEventFilter(this);
         if (primaFinestra == nullptr) {
             primaFinestra = finestre_.back().get();
         }
@@ -118,21 +119,40 @@ int Applicazione::Run() {
 }
 
 bool Applicazione::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() == QEvent::Close && oggetto->isWidgetType()) {
-        auto* finestra = static_cast<QWidget*>(oggetto);
-        if (finestra == mainForm_) {
-            if (cicloInCorso_) {
-                exit(0);
-            } else {
-                chiusuraPrimaDelCiclo_ = true;
-            }
-        } else if (finestra->isActiveWindow() && mainForm_ != nullptr && mainForm_->isVisible()) {
-            // Hidden first, so that the main window can take the activation back.
-            finestra->hide();
-            mainForm_->activateWindow();
+    if (evento->type() != QEvent::Close || !oggetto->isWidgetType()) {
+        return QApplication::eventFilter(oggetto, evento);
+    }
+    auto* finestra = static_cast<QWidget*>(oggetto);
+    // Dialogs and message boxes close by their own rules.
+    if (!finestra->isWindow() || finestra->windowType() != Qt::Window) {
+        return QApplication::eventFilter(oggetto, evento);
+    }
+    if (finestra == mainForm_) {
+        if (cicloInCorso_) {
+            exit(0);
+        } else {
+            chiusuraPrimaDelCiclo_ = true;
+        }
+    } else if (finestra->isActiveWindow()) {
+        // Hidden first, so that another visible window can take the activation.
+        finestra->hide();
+        if (QWidget* altra = altraFinestraVisibile(finestra)) {
+            altra->activateWindow();
         }
     }
     return QApplication::eventFilter(oggetto, evento);
+}
+
+QWidget* Applicazione::altraFinestraVisibile(const QWidget* tranne) const {
+    if (mainForm_ != nullptr && mainForm_ != tranne && mainForm_->isVisible()) {
+        return mainForm_;
+    }
+    for (QWidget* finestra : topLevelWidgets()) {
+        if (finestra != tranne && finestra->isVisible() && finestra->windowType() == Qt::Window) {
+            return finestra;
+        }
+    }
+    return nullptr;
 }
 
 void Applicazione::riportaEccezione(const std::exception_ptr& errore) noexcept {

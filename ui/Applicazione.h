@@ -81,6 +81,8 @@ private:
         std::function<void()> azzera;
     };
 
+    QWidget* altraFinestraVisibile(const QWidget* tranne) const;
+
     TFormFactor formFactor_;
     std::vector<Registrazione> registrate_;
     std::vector<std::unique_ptr<QWidget>> finestre_;

@@ -1,0 +1,284 @@
+// The application object: the title rule, the two error boxes, and a whole run from the
+// creation of the windows to the exit code.
+#include "Controlli.h"
+#include "ErroreAvvio.h"
+#include "ImpostazioniFormato.h"
+#include "Informazion.h"
+#include "MenuGE.h"
+#include "SupportoTest.h"
+
+#include <QLineEdit>
+#include <stdexcept>
+
+using namespace vantrelo;
+using vantrelo::test::CongedaRiquadri;
+
+namespace {
+
+// A window that fails at the given point of its creation or first show.
+enum class Fallimento { costruzione, comparsa };
+
+Fallimento fallimentoScelto = Fallimento::costruzione;
+
+class FinestraCheFallisce final : public QWidget {
+public:
+    FinestraCheFallisce() {
+        if (fallimentoScelto == Fallimento::costruzione) {
+            throw std::runtime_error("creazione fallita");
+        }
+    }
+
+protected:
+    void showEvent(QShowEvent* /*evento*/) override {
+        eseguiGestore([] { throw std::runtime_error("comparsa fallita"); });
+    }
+};
+
+FinestraCheFallisce* finestraCheFallisce = nullptr;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fallimento)
+
+class AvvioTest final : public QObject {
+    Q_OBJECT
+
+    Applicazione& applicazione() { return *Applicazione::corrente(); }
+
+private slots:
+    void titolo_data() {
+        QTest::addColumn<QString>("percorso");
+        QTest::addColumn<QString>("titolo");
+        QTest::newRow("Windows") << "C:/Programmi/Vantrelo/Vantrelo.exe"
+                                 << "Vantrelo";
+        QTest::newRow("Linux") << "/usr/bin/Vantrelo"
+                               << "Vantrelo";
+        QTest::newRow("maiuscole") << "/opt/VANTRELO.EXE"
+                                   << "Vantrelo";
+        QTest::newRow("prima minuscola") << "/opt/vanTRELO"
+                                         << "vantrelo";
+        QTest::newRow("primo punto") << "/opt/Calc.v1.exe"
+                                     << "Calc";
+        QTest::newRow("punti nella cartella") << "/opt/v1.2/MioCalc"
+                                              << "Miocalc";
+        QTest::newRow("solo estensione") << "/opt/.Vantrelo"
+                                         << "";
+        QTest::newRow("accenti") << "/opt/ÈPOCA.exe"
+                                 << "Època";
+    }
+
+    void titolo() {
+        QFETCH(QString, percorso);
+        QFETCH(QString, titolo);
+        QCOMPARE(TitoloApplicazione(percorso), titolo);
+    }
+
+    // The test program is named Vantrelo.<test>, as the rule would have it for a caption.
+    void titoloDiQuestoProgramma() {
+        QCOMPARE(TitoloApplicazione(QCoreApplication::applicationFilePath()),
+                 QStringLiteral("Vantrelo"));
+    }
+
+    void riquadroErrore_data() {
+        QTest::addColumn<QString>("esterno");
+        QTest::addColumn<QString>("interno");
+        QTest::addColumn<bool>("annidato");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("punto aggiunto") << "Floating point division by zero"
+                                        << "" << false << "Floating point division by zero.";
+        QTest::newRow("punto già presente") << "Fine."
+                                            << "" << false << "Fine.";
+        QTest::newRow("vuoto") << ""
+                               << "" << false << "";
+        QTest::newRow("parentesi") << "(x)"
+                                   << "" << false << "(x)";
+        QTest::newRow("annidato") << "esterno"
+                                  << "Floating point overflow" << true
+                                  << "Floating point overflow.";
+        QTest::newRow("annidato vuoto") << "esterno"
+                                        << "" << true << "esterno.";
+    }
+
+    // An error leaving a handler reaches the "Error" box with the text rule applied, and
+    // goes no further.
+    void riquadroErrore() {
+        QFETCH(QString, esterno);
+        QFETCH(QString, interno);
+        QFETCH(bool, annidato);
+        QFETCH(QString, atteso);
+        CongedaRiquadri riquadri;
+        eseguiGestore([&] {
+            if (!annidato) {
+                throw std::runtime_error(esterno.toStdString());
+            }
+            try {
+                throw std::runtime_error(interno.toStdString());
+            } catch (...) {
+                std::throw_with_nested(std::runtime_error(esterno.toStdString()));
+            }
+        });
+        QCOMPARE(riquadri.visti().size(), 1);
+        const auto& riquadro = riquadri.visti().constFirst();
+        QCOMPARE(riquadro.titolo, QStringLiteral("Error"));
+        QCOMPARE(riquadro.icona, QMessageBox::Critical);
+        QCOMPARE(riquadro.testo, atteso);
+        QCOMPARE(riquadro.pulsanti.size(), 1);
+        QCOMPARE(riquadro.proprietario, nullptr);
+    }
+
+    void erroreSenzaMessaggio() {
+        CongedaRiquadri riquadri;
+        eseguiGestore([] { throw 42; });
+        QCOMPARE(riquadri.visti().size(), 1);
+        QCOMPARE(riquadri.visti().constFirst().titolo, QStringLiteral("Error"));
+        QCOMPARE(riquadri.visti().constFirst().testo, QString());
+    }
+
+    void testoErroreApplicazione_data() {
+        QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<quintptr>("indirizzo");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("punto aggiunto")
+            << "creazione fallita" << quintptr(0x1a2b)
+            << "Exception std::runtime_error in module Vantrelo at 0000000000001A2B.\n"
+               "creazione fallita.";
+        QTest::newRow("punto presente")
+            << "Fine." << quintptr(0)
+            << "Exception std::runtime_error in module Vantrelo at 0000000000000000.\nFine.";
+        QTest::newRow("vuoto") << "" << quintptr(0xFFFFFFFFFFFFFFFF)
+                               << "Exception std::runtime_error in module Vantrelo at "
+                                  "FFFFFFFFFFFFFFFF.\n";
+        // Unlike the "Error" box, only a full stop counts here.
+        QTest::newRow("spazio finale")
+            << "uno " << quintptr(16)
+            << "Exception std::runtime_error in module Vantrelo at 0000000000000010.\nuno .";
+    }
+
+    void testoErroreApplicazione() {
+        QFETCH(QString, messaggio);
+        QFETCH(quintptr, indirizzo);
+        QFETCH(QString, atteso);
+        QCOMPARE(TestoErroreApplicazione(QStringLiteral("std::runtime_error"),
+                                         QStringLiteral("Vantrelo"), indirizzo, messaggio),
+                 atteso);
+    }
+
+    void orientamenti() {
+        const TScreenOrientations predefiniti = applicazione().FormFactor().Orientations;
+        QCOMPARE(predefiniti.valore(), 3U);
+        applicazione().FormFactor().Orientations = {TScreenOrientation::Portrait};
+        QCOMPARE(applicazione().FormFactor().Orientations.valore(), 1U);
+        applicazione().FormFactor().Orientations = predefiniti;
+    }
+
+    void esecuzione_data() {
+        QTest::addColumn<bool>("conInformazioni");
+        QTest::addColumn<bool>("conErrore");
+        QTest::addColumn<bool>("dalPulsante");
+        QTest::newRow("pulsante Chiudi") << false << false << true;
+        QTest::newRow("barra del titolo") << false << false << false;
+        QTest::newRow("Chiudi con le informazioni aperte") << true << false << true;
+        QTest::newRow("barra con le informazioni aperte") << true << false << false;
+        QTest::newRow("Chiudi dopo un errore") << false << true << true;
+    }
+
+    // A whole run: the main window shown and set up before any input, the information window
+    // created hidden, and the run ending with 0 however the main window is closed.
+    void esecuzione() {
+        QFETCH(bool, conInformazioni);
+        QFETCH(bool, conErrore);
+        QFETCH(bool, dalPulsante);
+        impostazioniFormato().separatoreDecimale = U',';
+        CongedaRiquadri riquadri;
+        Applicazione& app = applicazione();
+        app.CreateForm(MenuGEN);
+        app.CreateForm(Informazioni);
+        QVERIFY(MenuGEN == nullptr || !MenuGEN->isVisible());
+
+        struct Visto {
+            bool principaleVisibile = false;
+            bool principaleAttiva = false;
+            bool informazioniNascoste = false;
+            bool informazioniMostrate = false;
+            char32_t separatore = 0;
+            QWidget* mainForm = nullptr;
+        } visto;
+        QTimer::singleShot(0, &app, [&] {
+            visto.principaleVisibile = MenuGEN->isVisible();
+            visto.principaleAttiva = QTest::qWaitForWindowActive(MenuGEN);
+            visto.informazioniNascoste = Informazioni != nullptr && !Informazioni->isVisible();
+            visto.separatore = impostazioniFormato().separatoreDecimale;
+            visto.mainForm = app.MainForm();
+            if (conInformazioni) {
+                QTest::mouseClick(MenuGEN->Informazioni_BTN, Qt::LeftButton);
+                visto.informazioniMostrate = Informazioni->isVisible();
+            }
+            if (conErrore) {
+                MenuGEN->arrivi_TXT->setText(QStringLiteral("0"));
+                MenuGEN->probabilita_TXT->setText(QStringLiteral("30"));
+                MenuGEN->numero_TXT->setText(QStringLiteral("2"));
+                QTest::mouseClick(MenuGEN->Calcola_BTN, Qt::LeftButton);
+            }
+            if (dalPulsante) {
+                QTest::mouseClick(MenuGEN->Chiudi_BTN, Qt::LeftButton);
+            } else {
+                MenuGEN->close();
+            }
+        });
+        // Never wait for ever on a run that does not end.
+        QTimer::singleShot(10000, &app, [] { QCoreApplication::exit(99); });
+
+        QCOMPARE(app.Run(), 0);
+
+        QVERIFY(visto.principaleVisibile);
+        QVERIFY(visto.principaleAttiva);
+        QVERIFY(visto.informazioniNascoste);
+        QCOMPARE(visto.separatore, U'.');
+        QCOMPARE(visto.mainForm, MenuGEN);
+        QCOMPARE(visto.informazioniMostrate, conInformazioni);
+        QCOMPARE(riquadri.visti().size(), conErrore ? 1 : 0);
+        if (conErrore) {
+            QCOMPARE(riquadri.visti().constFirst().testo,
+                     QStringLiteral("Floating point division by zero."));
+        }
+        QVERIFY(!MenuGEN->isVisible());
+    }
+
+    void erroreAllAvvio_data() {
+        QTest::addColumn<Fallimento>("fallimento");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("costruzione") << Fallimento::costruzione << "creazione fallita";
+        QTest::newRow("comparsa") << Fallimento::comparsa << "comparsa fallita";
+    }
+
+    // With no loop running yet, the error leaves Run for the entry to report; no box opens.
+    void erroreAllAvvio() {
+        QFETCH(Fallimento, fallimento);
+        QFETCH(QString, messaggio);
+        fallimentoScelto = fallimento;
+        CongedaRiquadri riquadri;
+        Applicazione& app = applicazione();
+        app.CreateForm(finestraCheFallisce);
+        QString preso;
+        try {
+            app.Run();
+        } catch (const std::runtime_error& errore) {
+            preso = QString::fromStdString(errore.what());
+        }
+        QCOMPARE(preso, messaggio);
+        QTest::qWait(20);
+        QVERIFY(riquadri.visti().isEmpty());
+
+        // Once the loop runs, the same error is reported in the box instead.
+        if (finestraCheFallisce != nullptr) {
+            finestraCheFallisce->hide();
+            finestraCheFallisce->show();
+            QCOMPARE(riquadri.visti().size(), 1);
+            QCOMPARE(riquadri.visti().constFirst().testo, QStringLiteral("comparsa fallita."));
+            finestraCheFallisce->hide();
+        }
+    }
+};
+
+VANTRELO_TEST_MAIN(AvvioTest)
+#include "AvvioTest.moc"
