@@ -1,5 +1,6 @@
 #include "Controlli.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
@@ -99,13 +100,19 @@ void PulsanteIcona::paintEvent(QPaintEvent* /*evento*/) {
     } else if (underMouse()) {
         pittore.fillRect(rect(), QColor(255, 255, 255, 45));
     }
-    if (hasFocus()) {
+    if (hasFocus() && fuocoDaTastiera_) {
         pittore.setPen(QPen(QColor(255, 255, 255, 190), 1, Qt::DotLine));
         pittore.drawRect(rect().adjusted(4, 4, -5, -5));
     }
     QRect area(QPoint(), iconSize());
     area.moveCenter(rect().center());
     icon().paint(&pittore, area, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+}
+
+void PulsanteIcona::focusInEvent(QFocusEvent* evento) {
+    fuocoDaTastiera_ =
+        evento->reason() == Qt::TabFocusReason || evento->reason() == Qt::BacktabFocusReason;
+    QToolButton::focusInEvent(evento);
 }
 
 ElencoATendina::ElencoATendina(const QString& nome, const QString& descrizione, QWidget* genitore)

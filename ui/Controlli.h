@@ -53,6 +53,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+
+private:
+    // The focus frame shows only when the keyboard brought the focus here.
+    bool fuocoDaTastiera_ = false;
 };
 
 // A drop-down whose closed face draws the current entry in that entry's own text colour.
