@@ -1,7 +1,6 @@
 #include "RighePassaggiMemo.h"
 
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QTextDocument>
 
 namespace vantrelo {
@@ -9,7 +8,17 @@ namespace vantrelo {
 RighePassaggiMemo::RighePassaggiMemo(QPlainTextEdit& memo)
     : memo_(&memo), vuoto_(memo.document()->isEmpty()) {}
 
+RighePassaggiMemo::~RighePassaggiMemo() {
+    if (inModifica_) {
+        cursore_.endEditBlock();
+    }
+}
+
 void RighePassaggiMemo::svuota() {
+    if (inModifica_) {
+        cursore_.endEditBlock();
+        inModifica_ = false;
+    }
     memo_->clear();
     vuoto_ = true;
 }
@@ -17,12 +26,16 @@ void RighePassaggiMemo::svuota() {
 // A document always holds one block, so the first line goes into it rather than after it;
 // counting on the document's own emptiness would lose a leading empty line.
 void RighePassaggiMemo::aggiungi(const std::string& riga) {
-    QTextCursor cursore(memo_->document());
-    cursore.movePosition(QTextCursor::End);
-    if (!vuoto_) {
-        cursore.insertBlock();
+    if (!inModifica_) {
+        cursore_ = QTextCursor(memo_->document());
+        cursore_.movePosition(QTextCursor::End);
+        cursore_.beginEditBlock();
+        inModifica_ = true;
     }
-    cursore.insertText(QString::fromStdString(riga));
+    if (!vuoto_) {
+        cursore_.insertBlock();
+    }
+    cursore_.insertText(QString::fromStdString(riga));
     vuoto_ = false;
 }
 
