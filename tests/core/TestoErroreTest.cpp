@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +15,10 @@ struct CasoPunto {
     std::string messaggio;
     std::string atteso;
 };
+
+void PrintTo(const CasoPunto& caso, std::ostream* uscita) {
+    *uscita << '"' << caso.messaggio << '"';
+}
 
 class CompletaConPunto : public ::testing::TestWithParam<CasoPunto> {};
 
@@ -27,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPunto{"Floating point division by zero", "Floating point division by zero."},
         CasoPunto{"Devi inserire tutti i valori.", "Devi inserire tutti i valori."},
         CasoPunto{"", ""},
-        CasoPunto{"'7 ' is not a valid integer value", "'7 ' is not a valid integer value"},
+        CasoPunto{"'7 ' is not a valid integer value", "'7 ' is not a valid integer value."},
         CasoPunto{"fine)", "fine)"}, CasoPunto{"spazio ", "spazio "},
         CasoPunto{"esclamativo!", "esclamativo!"}, CasoPunto{"barra/", "barra/."},
         CasoPunto{"cifra 7", "cifra 7."}, CasoPunto{"accento è", "accento è."}));
