@@ -58,6 +58,41 @@ LetturaAttesa accettato(std::uint64_t magnitudine, bool negativo) {
     return {Giudizio::accettato, negativo ? -valore : valore};
 }
 
+// The digits' exact value times 10^(exponent - fraction digits), cut toward zero to a count of
+// ten-thousandths and rejected above the limit. The exponent may have any number of digits.
+LetturaAttesa valoreEsatto(std::string_view significative, std::size_t cifreFrazione,
+                           std::string_view esponente, bool esponenteNegativo, bool negativo) {
+    if (significative.empty()) {
+        return {Giudizio::accettato, 0};
+    }
+    const auto esponenteSignificativo = senzaZeriIniziali(esponente);
+    if (esponenteSignificativo.size() > 12) {
+        // Far beyond the number of digits of any text: all of them cut away, or too many.
+        return esponenteNegativo ? LetturaAttesa{Giudizio::accettato, 0} : LetturaAttesa{};
+    }
+    const auto x = static_cast<std::int64_t>(comeNumero(esponenteSignificativo));
+    const std::int64_t scala =
+        (esponenteNegativo ? -x : x) - static_cast<std::int64_t>(cifreFrazione) + 4;
+    std::string conteggio;
+    if (scala >= 0) {
+        if (static_cast<std::int64_t>(significative.size()) + scala >
+            static_cast<std::int64_t>(limiteConteggio.size())) {
+            return {};
+        }
+        conteggio = std::string(significative) + std::string(static_cast<std::size_t>(scala), '0');
+    } else {
+        const auto tolte = static_cast<std::uint64_t>(-scala);
+        if (tolte >= significative.size()) {
+            return {Giudizio::accettato, 0};
+        }
+        conteggio = significative.substr(0, significative.size() - tolte);
+    }
+    if (maggiore(conteggio, limiteConteggio)) {
+        return {};
+    }
+    return accettato(comeNumero(conteggio), negativo);
+}
+
 } // namespace
 
 LetturaAttesa leggiRealeRiferimento(std::string_view testo, std::string_view separatore) {
@@ -94,18 +129,17 @@ LetturaAttesa leggiRealeRiferimento(std::string_view testo, std::string_view sep
         return {};
     }
 
-    if (esponente.size() >= 10) {
-        return {Giudizio::libero};
-    }
-    const auto x = static_cast<std::int64_t>(comeNumero(esponente)) * (esponenteNegativo ? -1 : 1);
-    const bool interiOltre = maggiore(senzaZeriIniziali(intere), limiteConteggio);
-    if (interiOltre && x < 0) {
-        return {Giudizio::libero};
-    }
-
     const std::string cifre = std::string(intere) + std::string(frazione);
     const auto significative = senzaZeriIniziali(cifre);
-    const std::int64_t scala = x - static_cast<std::int64_t>(frazione.size()) + 4;
+    const auto esatto =
+        valoreEsatto(significative, frazione.size(), esponente, esponenteNegativo, negativo);
+    const bool interiOltre = maggiore(senzaZeriIniziali(intere), limiteConteggio);
+    if (esponente.size() >= 10 ||
+        (interiOltre && esponenteNegativo && !senzaZeriIniziali(esponente).empty())) {
+        return {.giudizio = Giudizio::libero,
+                .valore = esatto.valore,
+                .esattoAccettato = esatto.giudizio == Giudizio::accettato};
+    }
 
     // The gathering keeps the first 18 significant digits, a 19th only while the magnitude stays
     // within 2^63 - 1, and loses every fraction digit it steps over. That changes the outcome in
@@ -116,6 +150,8 @@ LetturaAttesa leggiRealeRiferimento(std::string_view testo, std::string_view sep
     if (!interiOltre && significative.size() > soglia.size() && significative.starts_with(soglia) &&
         significative[soglia.size()] >= '8') {
         const std::size_t indice = cifre.size() - significative.size() + soglia.size();
+        const auto x =
+            static_cast<std::int64_t>(comeNumero(esponente)) * (esponenteNegativo ? -1 : 1);
         if (indice >= intere.size()) {
             const auto entrate = static_cast<std::int64_t>(indice - intere.size());
             if (x - entrate + 4 == 1) {
@@ -123,28 +159,7 @@ LetturaAttesa leggiRealeRiferimento(std::string_view testo, std::string_view sep
             }
         }
     }
-
-    if (significative.empty()) {
-        return {Giudizio::accettato, 0};
-    }
-    std::string conteggio;
-    if (scala >= 0) {
-        if (static_cast<std::int64_t>(significative.size()) + scala >
-            static_cast<std::int64_t>(limiteConteggio.size())) {
-            return {};
-        }
-        conteggio = std::string(significative) + std::string(static_cast<std::size_t>(scala), '0');
-    } else {
-        const auto tolte = static_cast<std::uint64_t>(-scala);
-        if (tolte >= significative.size()) {
-            return {Giudizio::accettato, 0};
-        }
-        conteggio = significative.substr(0, significative.size() - tolte);
-    }
-    if (maggiore(conteggio, limiteConteggio)) {
-        return {};
-    }
-    return accettato(comeNumero(conteggio), negativo);
+    return esatto;
 }
 
 LetturaAttesa leggiInteroRiferimento(std::string_view testo) {

@@ -14,6 +14,9 @@ enum class Giudizio {
 struct LetturaAttesa {
     Giudizio giudizio = Giudizio::rifiutato;
     std::int64_t valore = 0; // the count of ten-thousandths, or the whole number
+    // For a text left to the implementer, which may reject it or read its exact value: whether
+    // that exact value is within the limit, `valore` then being its count.
+    bool esattoAccettato = false;
 };
 
 // Slow readings that work on the digits as text, independently of the fast ones in core/.

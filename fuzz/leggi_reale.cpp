@@ -57,9 +57,14 @@ const auto casi = std::to_array<Caso>({
     {"922337203685477.5808", si, 9223372036854775800},
     {"922337203685477.58089e1", no, 0},
     {"1000000000000000", no, 0},
-    {"9223372036854775808e-4", libero, 0},
+    {"9223372036854775808e-4", libero, -1},
+    {"99999999999999999999e-10", libero, 99999999999999},
+    {"-00099999999999999999999.5e-10", libero, -99999999999999},
+    {"9223372036854775807e-0", no, 0},
     {"9223372036854775808", no, 0},
-    {"1e0000000001", libero, 0},
+    {"1e0000000001", libero, 100000},
+    {"1e-00000000000000000000000000000000001", libero, 1000},
+    {"1e99999999999999999999999", libero, -1},
     {"1e000000001", si, 100000},
     {"", no, 0},
     {"   ", no, 0},
@@ -85,8 +90,14 @@ const auto casi = std::to_array<Caso>({
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     for (const auto& caso : casi) {
         const auto attesa = leggiRealeRiferimento(caso.testo, caso.separatore);
-        verifica(attesa.giudizio == caso.giudizio &&
-                     (caso.giudizio != Giudizio::accettato || attesa.valore == caso.valore),
+        // For a text left to the implementer the value is that of reading it exactly, -1 when
+        // that lies above the limit.
+        const bool valoreGiusto =
+            caso.giudizio == Giudizio::accettato
+                ? attesa.valore == caso.valore
+                : caso.giudizio == Giudizio::rifiutato ||
+                      (attesa.esattoAccettato ? attesa.valore == caso.valore : caso.valore == -1);
+        verifica(attesa.giudizio == caso.giudizio && valoreGiusto,
                  [&] { return "la lettura di riferimento sbaglia " + visibile(caso.testo); });
     }
     return 0;
@@ -112,17 +123,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     }
 
     const auto attesa = leggiRealeRiferimento(testo, separatore.utf8);
+    const auto esito = [](bool si, std::int64_t valore) {
+        return si ? "il conteggio " + std::to_string(valore) : std::string("un rifiuto");
+    };
+    const auto descrizione = [&] {
+        return "LeggiReale(" + visibile(testo) + ", separatore " + visibile(separatore.utf8) +
+               ") da' " + esito(accettato, conteggio);
+    };
     if (attesa.giudizio == Giudizio::libero) {
+        // The implementer may reject such a text or read its exact value, and nothing else.
+        verifica(!accettato || (attesa.esattoAccettato && conteggio == attesa.valore), [&] {
+            return descrizione() + ", ma il valore esatto da' " +
+                   esito(attesa.esattoAccettato, attesa.valore);
+        });
         return 0;
     }
     const bool attesoAccettato = attesa.giudizio == Giudizio::accettato;
     verifica(accettato == attesoAccettato && conteggio == attesa.valore, [&] {
-        const auto esito = [](bool si, std::int64_t valore) {
-            return si ? "il conteggio " + std::to_string(valore) : std::string("un rifiuto");
-        };
-        return "LeggiReale(" + visibile(testo) + ", separatore " + visibile(separatore.utf8) +
-               ") da' " + esito(accettato, conteggio) + ", il riferimento " +
-               esito(attesoAccettato, attesa.valore);
+        return descrizione() + ", il riferimento " + esito(attesoAccettato, attesa.valore);
     });
     return 0;
 }
