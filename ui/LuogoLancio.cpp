@@ -3,31 +3,74 @@
 #include <typeinfo>
 
 #ifdef __linux__
+#include <array>
 #include <dlfcn.h>
+#include <mutex>
 
 // The executable is linked with --wrap=__cxa_throw: every throw of its own code passes here
-// first, and the place it came from is kept for the start-up error box.
+// first, and where it came from is kept for the start-up error box until the error object
+// is destroyed (its destructor is routed through here to know when). Errors thrown inside
+// libraries are not seen, and so are never matched with an older record at the same address.
 namespace {
 
-struct UltimoLancio {
-    const void* oggetto = nullptr;
+using Distruttore = void (*)(void*);
+
+struct Lancio {
+    void* oggetto = nullptr;
     const void* ritorno = nullptr;
+    Distruttore distruttore = nullptr;
 };
 
-UltimoLancio& ultimoLancio() {
-    thread_local UltimoLancio lancio;
-    return lancio;
+struct Registro {
+    std::mutex guardia;
+    std::array<Lancio, 16> lanci{};
+};
+
+Registro& registro() {
+    static Registro unico;
+    return unico;
+}
+
+void distruggiRegistrato(void* oggetto) {
+    Distruttore originale = nullptr;
+    {
+        Registro& r = registro();
+        const std::lock_guard<std::mutex> chiave(r.guardia);
+        for (Lancio& lancio : r.lanci) {
+            if (lancio.oggetto == oggetto) {
+                originale = lancio.distruttore;
+                lancio = {};
+                break;
+            }
+        }
+    }
+    if (originale != nullptr) {
+        originale(oggetto);
+    }
+}
+
+// Records the throw when a slot is free; a full record just leaves it out.
+bool registra(void* oggetto, const void* ritorno, Distruttore distruttore) {
+    Registro& r = registro();
+    const std::lock_guard<std::mutex> chiave(r.guardia);
+    for (Lancio& lancio : r.lanci) {
+        if (lancio.oggetto == nullptr) {
+            lancio = {oggetto, ritorno, distruttore};
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
 
 extern "C" {
-[[noreturn]] void __real___cxa_throw(void* oggetto, std::type_info* tipo,
-                                     void (*distruttore)(void*));
+[[noreturn]] void __real___cxa_throw(void* oggetto, std::type_info* tipo, Distruttore distruttore);
 
-[[noreturn]] void __wrap___cxa_throw(void* oggetto, std::type_info* tipo,
-                                     void (*distruttore)(void*)) {
-    ultimoLancio() = {oggetto, __builtin_return_address(0)};
+[[noreturn]] void __wrap___cxa_throw(void* oggetto, std::type_info* tipo, Distruttore distruttore) {
+    if (registra(oggetto, __builtin_return_address(0), distruttore)) {
+        __real___cxa_throw(oggetto, tipo, &distruggiRegistrato);
+    }
     __real___cxa_throw(oggetto, tipo, distruttore);
 }
 }
@@ -35,13 +78,21 @@ extern "C" {
 namespace vantrelo {
 
 std::uintptr_t indirizzoDelLancio(const void* errore) {
-    const UltimoLancio& lancio = ultimoLancio();
+    const void* ritorno = nullptr;
+    {
+        Registro& r = registro();
+        const std::lock_guard<std::mutex> chiave(r.guardia);
+        for (const Lancio& lancio : r.lanci) {
+            if (errore != nullptr && lancio.oggetto == errore) {
+                ritorno = lancio.ritorno;
+            }
+        }
+    }
     Dl_info modulo{};
-    if (errore == nullptr || lancio.oggetto != errore || dladdr(lancio.ritorno, &modulo) == 0 ||
-        modulo.dli_fbase == nullptr) {
+    if (ritorno == nullptr || dladdr(ritorno, &modulo) == 0 || modulo.dli_fbase == nullptr) {
         return 0;
     }
-    return reinterpret_cast<std::uintptr_t>(lancio.ritorno) -
+    return reinterpret_cast<std::uintptr_t>(ritorno) -
            reinterpret_cast<std::uintptr_t>(modulo.dli_fbase);
 }
 

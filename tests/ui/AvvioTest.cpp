@@ -4,11 +4,13 @@
 #include "ErroreAvvio.h"
 #include "ImpostazioniFormato.h"
 #include "Informazion.h"
+#include "LuogoLancio.h"
 #include "MenuGE.h"
 #include "SupportoTest.h"
 
 #include <QLineEdit>
 #include <stdexcept>
+#include <string>
 
 using namespace vantrelo;
 using vantrelo::test::CongedaRiquadri;
@@ -35,6 +37,40 @@ protected:
 };
 
 FinestraCheFallisce* finestraCheFallisce = nullptr;
+
+// Where the executable's own code threw `errore`, as the start-up box would show it.
+enum class Lancio { qui, altrove, libreria, altroOggetto };
+
+[[noreturn, gnu::noinline]] void lanciaQui() {
+    throw std::runtime_error("qui");
+}
+[[noreturn, gnu::noinline]] void lanciaAltrove() {
+    throw std::runtime_error("altrove");
+}
+
+std::uintptr_t luogoDi(Lancio lancio) {
+    try {
+        switch (lancio) {
+        case Lancio::qui:
+            lanciaQui();
+        case Lancio::altrove:
+            lanciaAltrove();
+        case Lancio::libreria:
+            (void)std::stoi("non un numero");
+            break;
+        case Lancio::altroOggetto:
+            try {
+                lanciaQui();
+            } catch (const std::exception&) {
+                const std::runtime_error copia("copia");
+                return indirizzoDelLancio(&copia);
+            }
+        }
+    } catch (const std::exception& errore) {
+        return indirizzoDelLancio(&errore);
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -161,6 +197,20 @@ private slots:
         QCOMPARE(TestoErroreApplicazione(QStringLiteral("std::runtime_error"),
                                          QStringLiteral("Vantrelo"), indirizzo, messaggio),
                  atteso);
+    }
+
+    // The executable's own throws are found, relative to its image; anything else gives 0.
+    void luogoDelLancio() {
+        const std::uintptr_t qui = luogoDi(Lancio::qui);
+        const std::uintptr_t altrove = luogoDi(Lancio::altrove);
+        QVERIFY(qui != 0);
+        QVERIFY(altrove != 0);
+        QVERIFY(qui != altrove);
+        QCOMPARE(luogoDi(Lancio::qui), qui);
+        QCOMPARE(luogoDi(Lancio::libreria), std::uintptr_t{0});
+        QCOMPARE(luogoDi(Lancio::altroOggetto), std::uintptr_t{0});
+        // Within the executable's image, which is far smaller than 256 MiB.
+        QVERIFY(qui < (std::uintptr_t{1} << 28));
     }
 
     void orientamenti() {
