@@ -65,8 +65,10 @@ bool registra(void* oggetto, const void* ritorno, Distruttore distruttore) {
 } // namespace
 
 extern "C" {
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the names the linker's --wrap gives
 [[noreturn]] void __real___cxa_throw(void* oggetto, std::type_info* tipo, Distruttore distruttore);
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 [[noreturn]] void __wrap___cxa_throw(void* oggetto, std::type_info* tipo, Distruttore distruttore) {
     if (registra(oggetto, __builtin_return_address(0), distruttore)) {
         __real___cxa_throw(oggetto, tipo, &distruggiRegistrato);
