@@ -8,6 +8,7 @@
 #include "MenuGE.h"
 #include "SupportoTest.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <stdexcept>
 #include <string>
@@ -211,6 +212,30 @@ private slots:
         QCOMPARE(luogoDi(Lancio::altroOggetto), std::uintptr_t{0});
         // Within the executable's image, which is far smaller than 256 MiB.
         QVERIFY(qui < (std::uintptr_t{1} << 28));
+    }
+
+    // The box of an error that escaped start-up: the error's class, this executable, the
+    // address; no owner; exit code 1.
+    void riquadroErroreApplicazione() {
+        CongedaRiquadri riquadri;
+        int uscita = 0;
+        try {
+            lanciaQui();
+        } catch (const std::exception& errore) {
+            uscita = MostraErroreApplicazione(indirizzoDelLancio(&errore));
+        }
+        QCOMPARE(uscita, 1);
+        QCOMPARE(riquadri.visti().size(), 1);
+        const auto& riquadro = riquadri.visti().constFirst();
+        QCOMPARE(riquadro.titolo, QStringLiteral("Application Error"));
+        QCOMPARE(riquadro.icona, QMessageBox::Critical);
+        QCOMPARE(riquadro.proprietario, nullptr);
+        QCOMPARE(riquadro.pulsanti.size(), 1);
+        const QString modulo = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        QCOMPARE(riquadro.testo,
+                 TestoErroreApplicazione(QStringLiteral("std::runtime_error"), modulo,
+                                         luogoDi(Lancio::qui), QStringLiteral("qui")));
+        QVERIFY(riquadro.testo.endsWith(QStringLiteral(".\nqui.")));
     }
 
     void orientamenti() {

@@ -4,6 +4,7 @@
 #include "ImpostazioniFormato.h"
 #include "Informazion.h"
 #include "MenuGE.h"
+#include "RighePassaggiMemo.h"
 #include "SupportoTest.h"
 
 #include <QAccessible>
@@ -371,6 +372,35 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), banda.at(i));
         }
+    }
+
+    void righePassaggiMemo_data() {
+        QTest::addColumn<QStringList>("righe");
+        QTest::newRow("una") << QStringList{"a"};
+        QTest::newRow("vuota in testa") << QStringList{"", "b"};
+        QTest::newRow("vuota in coda") << QStringList{"a", ""};
+        QTest::newRow("solo vuote") << QStringList{"", ""};
+        QTest::newRow("una vuota") << QStringList{""};
+        QTest::newRow("tabulazioni") << QStringList{"x\t= 30.000", "", "P(k = 0)\t= .050"};
+    }
+
+    // Every line is in the memo as soon as it is appended, empty ones included, with nothing
+    // before or after; the memo's own text goes when cleared.
+    void righePassaggiMemo() {
+        QFETCH(QStringList, righe);
+        QPlainTextEdit* memo = finestra_->Passaggi_TXT;
+        memo->setPlainText(QStringLiteral("scritto a mano\n"));
+        {
+            RighePassaggiMemo passaggi(*memo);
+            passaggi.svuota();
+            QVERIFY(memo->document()->isEmpty());
+            for (qsizetype i = 0; i < righe.size(); ++i) {
+                passaggi.aggiungi(righe.at(i).toStdString());
+                QCOMPARE(righeMemo(memo), righe.mid(0, i + 1));
+            }
+        }
+        QCOMPARE(righeMemo(memo), righe);
+        QCOMPARE(memo->toPlainText(), righe.join(u'\n'));
     }
 
     void esempio_data() {
