@@ -13,7 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <memory>
+#include <optional>
 
 using namespace vantrelo;
 using vantrelo::test::CongedaRiquadri;
@@ -54,12 +54,13 @@ QString nomeAccessibile(QWidget* controllo) {
 class FinestraPrincipaleTest final : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TMenuGEN> finestra_;
-    std::unique_ptr<TInformazioni> informazioni_;
+    std::optional<test::FinestreDiProva> finestre_;
+    TMenuGEN* finestra_ = nullptr;
+    TInformazioni* informazioni_ = nullptr;
 
     QWidget* controllo(const QString& nome) const {
         if (nome == finestra_->objectName()) {
-            return finestra_.get();
+            return finestra_;
         }
         return finestra_->findChild<QWidget*>(nome);
     }
@@ -81,20 +82,16 @@ class FinestraPrincipaleTest final : public QObject {
 private slots:
     void init() {
         impostazioniFormato() = ImpostazioniFormato{};
-        finestra_ = std::make_unique<TMenuGEN>();
-        informazioni_ = std::make_unique<TInformazioni>();
-        MenuGEN = finestra_.get();
-        Informazioni = informazioni_.get();
-        finestra_->show();
-        finestra_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(finestra_.get()));
+        finestre_.emplace();
+        finestra_ = finestre_->principale.get();
+        informazioni_ = finestre_->informazioni.get();
+        QVERIFY(QTest::qWaitForWindowActive(finestra_));
     }
 
     void cleanup() {
-        MenuGEN = nullptr;
-        Informazioni = nullptr;
-        informazioni_.reset();
-        finestra_.reset();
+        finestre_.reset();
+        finestra_ = nullptr;
+        informazioni_ = nullptr;
     }
 
     void statoIniziale() {
@@ -163,8 +160,7 @@ private slots:
 
     void vociNere() {
         TMenuGEN nascosta;
-        for (const TMenuGEN* f :
-             std::initializer_list<const TMenuGEN*>{&nascosta, finestra_.get()}) {
+        for (const TMenuGEN* f : std::initializer_list<const TMenuGEN*>{&nascosta, finestra_}) {
             const QColor atteso = f == &nascosta ? QColor(Qt::white) : QColor(Qt::black);
             for (const VoceElenco* voce : {f->arrivi_LAB, f->Lambda_LAB, f->maggiori, f->minori}) {
                 QCOMPARE(voce->coloreTesto(), atteso);
@@ -506,7 +502,7 @@ private slots:
         QCOMPARE(riquadro.icona, QMessageBox::NoIcon);
         QCOMPARE(riquadro.testo, QStringLiteral("Devi inserire tutti i valori."));
         QCOMPARE(riquadro.pulsanti.size(), 1);
-        QCOMPARE(riquadro.proprietario, finestra_.get());
+        QCOMPARE(riquadro.proprietario, finestra_);
         QCOMPARE(finestra_->Passaggi_TXT->toPlainText(), memoPrima);
         QCOMPARE(finestra_->Risultato_TXT->text(), QStringLiteral("19.915"));
     }
@@ -557,7 +553,7 @@ private slots:
         QCOMPARE(riquadro.icona, QMessageBox::Critical);
         QCOMPARE(riquadro.testo, messaggio);
         QCOMPARE(riquadro.pulsanti.size(), 1);
-        QCOMPARE(riquadro.proprietario, finestra_.get());
+        QCOMPARE(riquadro.proprietario, finestra_);
         const QStringList memo = righeMemo(finestra_->Passaggi_TXT);
         QCOMPARE(memo.size(), righe);
         if (righe == 9) {

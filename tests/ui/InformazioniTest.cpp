@@ -8,7 +8,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
-#include <memory>
+#include <optional>
 
 using namespace vantrelo;
 using vantrelo::test::CongedaRiquadri;
@@ -16,8 +16,9 @@ using vantrelo::test::CongedaRiquadri;
 class InformazioniTest final : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TMenuGEN> principale_;
-    std::unique_ptr<TInformazioni> informazioni_;
+    std::optional<test::FinestreDiProva> finestre_;
+    TMenuGEN* principale_ = nullptr;
+    TInformazioni* informazioni_ = nullptr;
 
     QWidget* controllo(const QString& nome) const {
         return informazioni_->findChild<QWidget*>(nome);
@@ -33,25 +34,21 @@ class InformazioniTest final : public QObject {
 
     void premiInformazioni() {
         QTest::mouseClick(principale_->Informazioni_BTN, Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(informazioni_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(informazioni_));
     }
 
 private slots:
     void init() {
-        principale_ = std::make_unique<TMenuGEN>();
-        informazioni_ = std::make_unique<TInformazioni>();
-        MenuGEN = principale_.get();
-        Informazioni = informazioni_.get();
-        principale_->show();
-        principale_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(principale_.get()));
+        finestre_.emplace();
+        principale_ = finestre_->principale.get();
+        informazioni_ = finestre_->informazioni.get();
+        QVERIFY(QTest::qWaitForWindowActive(principale_));
     }
 
     void cleanup() {
-        MenuGEN = nullptr;
-        Informazioni = nullptr;
-        informazioni_.reset();
-        principale_.reset();
+        finestre_.reset();
+        principale_ = nullptr;
+        informazioni_ = nullptr;
     }
 
     void impostazioni() {
@@ -150,7 +147,7 @@ private slots:
         QFETCH(QRect, area);
         informazioni_->resize(larghezza, 567);
         informazioni_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(informazioni_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(informazioni_));
         ImmagineQuadrata* logo = informazioni_->logo_IMG;
         QCOMPARE(logo->areaDisegno(), area);
 
@@ -199,11 +196,11 @@ private slots:
         premiInformazioni();
         QVERIFY(informazioni_->isVisible());
         principale_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(principale_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(principale_));
         premiInformazioni();
         premiInformazioni();
         QCOMPARE(finestreInformazioni(), primaQuante);
-        QCOMPARE(QApplication::activeWindow(), informazioni_.get());
+        QCOMPARE(QApplication::activeWindow(), informazioni_);
     }
 
     void chiusura_data() {
@@ -229,7 +226,7 @@ private slots:
         }
 
         QVERIFY(!informazioni_->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(principale_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(principale_));
         QVERIFY(principale_->isVisible());
 
         premiInformazioni();

@@ -1,14 +1,37 @@
 #pragma once
 
 #include "Applicazione.h"
+#include "Informazion.h"
+#include "MenuGE.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 namespace vantrelo::test {
+
+// Both windows as the application creates them, the main one shown; the global references
+// point at them for as long as they live.
+struct FinestreDiProva {
+    std::unique_ptr<TMenuGEN> principale = std::make_unique<TMenuGEN>();
+    std::unique_ptr<TInformazioni> informazioni = std::make_unique<TInformazioni>();
+
+    FinestreDiProva() {
+        MenuGEN = principale.get();
+        Informazioni = informazioni.get();
+        principale->show();
+        principale->activateWindow();
+    }
+    ~FinestreDiProva() {
+        MenuGEN = nullptr;
+        Informazioni = nullptr;
+    }
+    FinestreDiProva(const FinestreDiProva&) = delete;
+    FinestreDiProva& operator=(const FinestreDiProva&) = delete;
+};
 
 // What a modal box showed before the test dismissed it.
 struct Riquadro {
