@@ -3,6 +3,7 @@
 #include "Allineamento.h"
 #include "Applicazione.h"
 #include "Controlli.h"
+#include "VersioneVantrelo.h"
 
 #include <QIcon>
 
@@ -41,7 +42,7 @@ TInformazioni::TInformazioni(QWidget* genitore) : QWidget(genitore) {
     Label1 = new Etichetta(QStringLiteral("Label1"),
                            QStringLiteral("\u00A9 2026 gli autori di Vantrelo"),
                            {.dimensionePixel = 20, .colore = bianco});
-    Label2 = new Etichetta(QStringLiteral("Label2"), QStringLiteral("versione 1.0.0"),
+    Label2 = new Etichetta(QStringLiteral("Label2"), QStringLiteral("versione " VANTRELO_VERSIONE),
                            {.dimensionePixel = 28, .colore = bianco});
 
     auto* finestra = new LayoutAllineato(this);
