@@ -57,8 +57,8 @@ QWidget* proprietarioDelMessaggio() {
 Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {
     registraRisorse();
     setStyle(new StileVantrelo);
-    QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
-    QIcon::setThemeName(QStringLiteral("vantrelo"));
+    // The desktop entry's id: the app id on Wayland, by which the desktop finds the icon.
+    setDesktopFileName(QStringLiteral("it.vantrelo.Vantrelo"));
     leggiImpostazioniRegionali();
     // Sees the closing of every window of the application, to apply the closing rule.
     installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "Controlli.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QIcon>
@@ -83,7 +84,8 @@ PulsanteIcona::PulsanteIcona(const QString& nome, const QString& testo, const QS
     : QToolButton(genitore) {
     setObjectName(nome);
     setText(testo);
-    setIcon(QIcon::fromTheme(icona));
+    // Straight from the resources: the desktop's icon theme stays the desktop's.
+    setIcon(QIcon(QStringLiteral(":/icons/vantrelo/scalable/actions/%1.svg").arg(icona)));
     setIconSize({36, 36});
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setAutoRaise(true);
@@ -122,6 +124,15 @@ ElencoATendina::ElencoATendina(const QString& nome, const QString& descrizione, 
     // name to a labelling relation; the description carries it to screen readers there.
     setAccessibleName(descrizione);
     setAccessibleDescription(descrizione);
+}
+
+// The list is a window of its own and draws its entries as menu items, which take every
+// colour the list does not claim from the desktop's menu palette: the list claims them all.
+void ElencoATendina::showPopup() {
+    QPalette tavolozza = palette();
+    tavolozza.setResolveMask(~QPalette::ResolveMask{0});
+    view()->setPalette(tavolozza);
+    QComboBox::showPopup();
 }
 
 void ElencoATendina::paintEvent(QPaintEvent* /*evento*/) {
@@ -171,11 +182,10 @@ QRect ImmagineQuadrata::areaDisegno() const {
 
 void ImmagineQuadrata::paintEvent(QPaintEvent* /*evento*/) {
     if (immagine_.isNull()) {
-        immagine_.load(percorso_);
+        immagine_ = QIcon(percorso_);
     }
     QPainter pittore(this);
-    pittore.setRenderHint(QPainter::SmoothPixmapTransform);
-    pittore.drawPixmap(areaDisegno(), immagine_);
+    immagine_.paint(&pittore, areaDisegno());
 }
 
 } // namespace vantrelo

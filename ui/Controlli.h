@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QComboBox>
+#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QToolButton>
 #include <QWidget>
 
@@ -66,6 +66,8 @@ class ElencoATendina final : public QComboBox {
 public:
     ElencoATendina(const QString& nome, const QString& descrizione, QWidget* genitore = nullptr);
 
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
 };
@@ -86,8 +88,9 @@ private:
     int indice_;
 };
 
-// A picture drawn at the largest square that fits, centred. The file is read on the first
-// paint, so creating the hidden window costs nothing.
+// A picture drawn at the largest square that fits, centred, rendered from its vector source
+// at the screen's pixel density. The file is read on the first paint, so creating the hidden
+// window costs nothing.
 class ImmagineQuadrata final : public QWidget {
     Q_OBJECT
 public:
@@ -95,13 +98,14 @@ public:
 
     QRect areaDisegno() const;
     bool caricata() const { return !immagine_.isNull(); }
+    const QIcon& immagine() const { return immagine_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
     QString percorso_;
-    QPixmap immagine_;
+    QIcon immagine_;
 };
 
 } // namespace vantrelo

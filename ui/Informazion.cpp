@@ -3,6 +3,7 @@
 #include "Allineamento.h"
 #include "Applicazione.h"
 #include "Controlli.h"
+#include "Tavolozza.h"
 #include "VersioneVantrelo.h"
 
 #include <QIcon>
@@ -19,9 +20,7 @@ TInformazioni::TInformazioni(QWidget* genitore) : QWidget(genitore) {
     setObjectName(QStringLiteral("Informazioni"));
     setWindowTitle(QStringLiteral("Informazioni"));
     setWindowIcon(QIcon(QStringLiteral(":/vantrelo.svg")));
-    QPalette tavolozza = palette();
-    tavolozza.setColor(QPalette::Window, QColor::fromRgba(0xFF3C3C3C));
-    setPalette(tavolozza);
+    setPalette(TavolozzaDelDisegno());
     setAutoFillBackground(true);
 
     Pulsanti_REC = new Rettangolo(QStringLiteral("Pulsanti_REC"), 0xFFD22828);
@@ -36,7 +35,7 @@ TInformazioni::TInformazioni(QWidget* genitore) : QWidget(genitore) {
     auto* titolo = new LayoutAllineato(Titolo_REC);
     titolo->aggiungi(Titolo_LAB, Allineamento::cliente);
 
-    logo_IMG = new ImmagineQuadrata(QStringLiteral("logo_IMG"), QStringLiteral(":/logo.png"));
+    logo_IMG = new ImmagineQuadrata(QStringLiteral("logo_IMG"), QStringLiteral(":/logo.svg"));
     Descrizione_LAB = new Etichetta(QStringLiteral("Descrizione_LAB"), QStringLiteral("Vantrelo"),
                                     {.dimensionePixel = 38, .colore = bianco, .grassetto = true});
     Label1 = new Etichetta(QStringLiteral("Label1"),

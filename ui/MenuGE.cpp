@@ -7,6 +7,7 @@
 #include "ImpostazioniFormato.h"
 #include "Informazion.h"
 #include "RighePassaggiMemo.h"
+#include "Tavolozza.h"
 
 #include <QIcon>
 #include <QLineEdit>
@@ -52,9 +53,7 @@ TMenuGEN::TMenuGEN(QWidget* genitore) : QWidget(genitore) {
     setObjectName(QStringLiteral("MenuGEN"));
     setWindowTitle(QStringLiteral("Vantrelo"));
     setWindowIcon(QIcon(QStringLiteral(":/vantrelo.svg")));
-    QPalette tavolozza = palette();
-    tavolozza.setColor(QPalette::Window, QColor::fromRgba(0xFF3C3C3C));
-    setPalette(tavolozza);
+    setPalette(TavolozzaDelDisegno());
     setAutoFillBackground(true);
 
     creaBande();

@@ -1,5 +1,5 @@
 // The committed pictures, read the way the application and the operating system read them:
-// through the resource file, Qt's SVG renderer and icon theme, and the .ico's own layout.
+// through the resource file, Qt's SVG renderer and icon engine, and the .ico's own layout.
 
 #include <QByteArray>
 #include <QFile>
@@ -234,6 +234,13 @@ TEST_F(IconaSvg, QtDrawsItLikeTheCommittedPng) {
     EXPECT_DOUBLE_EQ(quotaOpaca(disegnata, disegnata.rect()), 1.0);
 }
 
+QIcon iconaAzione(const char* nome) {
+    const QString percorso =
+        QStringLiteral(":/icons/vantrelo/scalable/actions/%1.svg").arg(QLatin1String(nome));
+    EXPECT_TRUE(QFile::exists(percorso)) << nome;
+    return QIcon(percorso);
+}
+
 struct IconaAzione {
     const char* nome;
 };
@@ -244,15 +251,8 @@ void PrintTo(const IconaAzione& icona, std::ostream* uscita) {
 
 class IconeAzione : public SenzaAvvisiQt, public ::testing::WithParamInterface<IconaAzione> {
 protected:
-    static void SetUpTestSuite() {
-        QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
-        QIcon::setThemeName(QStringLiteral("vantrelo"));
-    }
-
     static QImage disegna(int lato) {
-        const QString nome = QString::fromLatin1(GetParam().nome);
-        EXPECT_TRUE(QIcon::hasThemeIcon(nome));
-        QImage immagine = QIcon::fromTheme(nome)
+        QImage immagine = iconaAzione(GetParam().nome)
                               .pixmap(lato, lato)
                               .toImage()
                               .convertToFormat(QImage::Format_ARGB32);
@@ -261,7 +261,7 @@ protected:
     }
 };
 
-TEST_P(IconeAzione, ComesFromTheBundledThemeAsWhiteLinesOnTransparency) {
+TEST_P(IconeAzione, ComesFromTheResourcesAsWhiteLinesOnTransparency) {
     for (const int lato : {32, 48}) {
         const QImage icona = disegna(lato);
         for (const QPoint angolo : angoli(icona)) {
@@ -294,9 +294,7 @@ class FrecciaIndietro : public SenzaAvvisiQt {};
 // The back button's arrow points left: its head, tall, is in the left half, and only the
 // thin shaft is in the right half.
 TEST_F(FrecciaIndietro, PointsLeft) {
-    QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
-    QIcon::setThemeName(QStringLiteral("vantrelo"));
-    const QImage freccia = QIcon::fromTheme(QStringLiteral("go-previous"))
+    const QImage freccia = iconaAzione("go-previous")
                                .pixmap(48, 48)
                                .toImage()
                                .convertToFormat(QImage::Format_ARGB32);
