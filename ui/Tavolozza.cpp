@@ -1,6 +1,7 @@
 #include "Tavolozza.h"
 
 #include <QColor>
+#include <array>
 
 namespace vantrelo {
 namespace {
@@ -12,7 +13,7 @@ struct Colore {
 
 // A light face as the platform styles draw entries, drop-downs and memos, on the window's
 // dark grey. The prompt colour reads at 4.6:1 on white, and white on the selection at 6:1.
-constexpr Colore colori[] = {
+constexpr std::array<Colore, 20> colori{{
     {QPalette::Window, 0xFF3C3C3C},      {QPalette::WindowText, 0xFFFFFFFF},
     {QPalette::Base, 0xFFFFFFFF},        {QPalette::AlternateBase, 0xFFF5F5F5},
     {QPalette::Text, 0xFF000000},        {QPalette::PlaceholderText, 0xFF757575},
@@ -23,7 +24,7 @@ constexpr Colore colori[] = {
     {QPalette::Highlight, 0xFF1E65A8},   {QPalette::HighlightedText, 0xFFFFFFFF},
     {QPalette::Link, 0xFF1E65A8},        {QPalette::LinkVisited, 0xFF6A3D9A},
     {QPalette::ToolTipBase, 0xFFFFFFDC}, {QPalette::ToolTipText, 0xFF000000},
-};
+}};
 
 } // namespace
 
