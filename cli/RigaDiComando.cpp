@@ -1,5 +1,7 @@
 #include "RigaDiComando.h"
 
+#include "VersioneVantrelo.h"
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <vector>
@@ -12,15 +14,48 @@ constexpr std::string_view riassuntoUso =
 
 constexpr std::size_t numeroValori = 3;
 
-// CLI11's own texts are English; only the kind of fault is kept.
-std::string motivoDa(const CLI::ParseError& errore) {
-    if (dynamic_cast<const CLI::ExtrasError*>(&errore) != nullptr) {
-        return "opzione sconosciuta";
+// CLI11's own texts are English; the faults it leaves to us are named here in Italian.
+std::optional<ErroreUso> opzioniSconosciute(const std::vector<std::string>& resto) {
+    std::vector<std::string> sconosciute;
+    for (const auto& parola : resto) {
+        // With extras allowed, CLI11 hands back the "--" separator too.
+        if (parola != "--") {
+            sconosciute.push_back(parola);
+        }
     }
-    if (dynamic_cast<const CLI::ArgumentMismatch*>(&errore) != nullptr) {
-        return "opzione ripetuta, senza il suo valore o con un valore non ammesso";
+    if (sconosciute.empty()) {
+        return std::nullopt;
     }
-    return "argomenti non validi";
+    std::string elenco = sconosciute.front();
+    for (std::size_t i = 1; i < sconosciute.size(); ++i) {
+        elenco += ", " + sconosciute[i];
+    }
+    return ErroreUso{(sconosciute.size() == 1 ? "opzione sconosciuta: " : "opzioni sconosciute: ") +
+                     elenco};
+}
+
+// CLI11 takes whatever word follows --dato or --scelta as its value, so a value can only be
+// missing after the last word; the other mismatch it reports is a value given to --json.
+ErroreUso motivoDiscordanza(int argc, const char* const* argv,
+                            const std::vector<const CLI::Option*>& conValore) {
+    const std::string_view ultima = argc > 1 ? argv[argc - 1] : "";
+    for (const CLI::Option* opzione : conValore) {
+        const std::string nome = opzione->get_name();
+        if (ultima == nome || ultima == nome + "=") {
+            return ErroreUso{"manca il valore di " + nome + " (INDICE)"};
+        }
+    }
+    return ErroreUso{"--json non accetta un valore"};
+}
+
+std::optional<ErroreUso> opzioneRipetuta(const std::vector<const CLI::Option*>& opzioni) {
+    for (const CLI::Option* opzione : opzioni) {
+        if (opzione->count() > 1) {
+            return ErroreUso{"opzione ripetuta: " + opzione->get_name() +
+                             " (va data una volta sola)"};
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::int32_t> leggiInteroConSegno(std::string_view testo) {
@@ -68,14 +103,21 @@ std::optional<std::int32_t> LeggiIndice(std::string_view testo, std::string_view
 RigaDiComando LeggiRigaDiComando(int argc, const char* const* argv) {
     CLI::App app;
     app.set_help_flag("-h,--help");
+    app.set_version_flag("--version", VANTRELO_VERSIONE);
+    // Unknown options are kept, not thrown, so that the message can name them.
+    app.allow_extras();
     std::string dato;
     std::string scelta;
     bool json = false;
     std::vector<std::string> valori;
-    const CLI::Option* opzioneDato = app.add_option("--dato", dato);
-    const CLI::Option* opzioneScelta = app.add_option("--scelta", scelta);
+    // Every occurrence is counted, so that a repeated option gets its own message below.
+    const CLI::Option* opzioneDato =
+        app.add_option("--dato", dato)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    const CLI::Option* opzioneScelta =
+        app.add_option("--scelta", scelta)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    const std::vector<const CLI::Option*> conValore{opzioneDato, opzioneScelta};
     // "--json=0" would read as "no JSON": only the bare flag is taken.
-    app.add_flag("--json", json)->disable_flag_override();
+    const CLI::Option* opzioneJson = app.add_flag("--json", json)->disable_flag_override();
     // Any count is taken here so that a wrong one gets its own message below.
     app.add_option("valori", valori);
 
@@ -83,10 +125,20 @@ RigaDiComando LeggiRigaDiComando(int argc, const char* const* argv) {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         return RichiestaAiuto{};
-    } catch (const CLI::ParseError& errore) {
-        return ErroreUso{motivoDa(errore)};
+    } catch (const CLI::CallForVersion&) {
+        return RichiestaVersione{};
+    } catch (const CLI::ArgumentMismatch&) {
+        return motivoDiscordanza(argc, argv, conValore);
+    } catch (const CLI::ParseError&) {
+        return ErroreUso{"argomenti non validi"};
     }
 
+    if (auto errore = opzioniSconosciute(app.remaining())) {
+        return *errore;
+    }
+    if (auto errore = opzioneRipetuta({opzioneDato, opzioneScelta, opzioneJson})) {
+        return *errore;
+    }
     if (valori.size() != numeroValori) {
         return ErroreUso{"servono tre valori, ARRIVI INTERVALLO NUMERO; ne sono stati dati " +
                          std::to_string(valori.size())};
@@ -116,6 +168,10 @@ std::string testoErroreUso(const ErroreUso& errore) {
            "Per l'aiuto: vantrelo-calc --help\n";
 }
 
+std::string testoVersione() {
+    return "vantrelo-calc " VANTRELO_VERSIONE "\n";
+}
+
 std::string testoAiuto() {
     return std::string(riassuntoUso) + R"(
 Calcola la probabilita' che, con arrivi casuali e indipendenti, in un intervallo di
@@ -137,6 +193,8 @@ Opzioni:
                     INDICE e' un intero con segno a 32 bit o una delle due parole.
   --json            scrive un solo oggetto JSON invece delle righe
   -h, --help        mostra questo aiuto
+  --version         mostra il nome e la versione, come "vantrelo-calc X.Y.Z"
+  Un'opzione va data una volta sola; --dato e --scelta vogliono il loro INDICE.
 
 Uscita normale:
   Su stdout ogni riga dei passaggi appena il calcolo la scrive; a calcolo completato
@@ -153,11 +211,15 @@ Uscita JSON (--json): un solo oggetto su stdout e nulla su stderr:
   I byte che non sono UTF-8 valido diventano U+FFFD.
 
 Stato di uscita:
-  0  calcolo completato, o aiuto
+  0  calcolo completato, aiuto o versione
   1  errore di conversione o aritmetico; oppure un guasto inatteso o stdout non
      scrivibile, segnalati su stderr (senza oggetto JSON per un guasto inatteso)
   2  opzione non valida o numero di valori sbagliato (uso breve su stderr)
   3  un valore vuoto: "Devi inserire tutti i valori." su stderr, o esito "mancanti"
+  Se chi legge stdout lo chiude prima della fine (per esempio con "| head -1"), il
+  comando finisce in silenzio per il segnale SIGPIPE, come gli altri comandi: la shell
+  riporta lo stato 141. Se SIGPIPE e' ignorato, finisce con lo stato 1 e il messaggio
+  "impossibile scrivere su stdout" su stderr.
 )";
 }
 

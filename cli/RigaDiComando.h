@@ -17,13 +17,14 @@ struct Invocazione {
 };
 
 struct RichiestaAiuto {};
+struct RichiestaVersione {};
 
 // A command line that cannot be run; `motivo` says why, in Italian.
 struct ErroreUso {
     std::string motivo;
 };
 
-using RigaDiComando = std::variant<Invocazione, RichiestaAiuto, ErroreUso>;
+using RigaDiComando = std::variant<Invocazione, RichiestaAiuto, RichiestaVersione, ErroreUso>;
 
 // Never throws for a bad command line: every fault becomes an ErroreUso.
 RigaDiComando LeggiRigaDiComando(int argc, const char* const* argv);
@@ -33,6 +34,7 @@ std::optional<std::int32_t> LeggiIndice(std::string_view testo, std::string_view
                                         std::string_view parolaPerUno);
 
 std::string testoAiuto();
+std::string testoVersione();
 std::string testoErroreUso(const ErroreUso& errore);
 
 } // namespace vantrelo

@@ -28,6 +28,8 @@ int avvia(int argc, const char* const* argv) {
     } else if (const auto* errore = std::get_if<ErroreUso>(&riga)) {
         std::cerr << testoErroreUso(*errore) << std::flush;
         stato = uscitaUso;
+    } else if (std::holds_alternative<RichiestaVersione>(riga)) {
+        std::cout << testoVersione();
     } else {
         std::cout << testoAiuto();
     }

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -81,20 +83,60 @@ void raccogli(const std::vector<Raccolta>& raccolte) {
     }
 }
 
+// The arguments as posix_spawn wants them; the strings must outlive the call.
+class Argv {
+public:
+    Argv(const std::string& programma, const std::vector<std::string>& argomenti)
+        : copie_{programma} {
+        copie_.insert(copie_.end(), argomenti.begin(), argomenti.end());
+        puntatori_.reserve(copie_.size() + 1);
+        for (auto& copia : copie_) {
+            puntatori_.push_back(copia.data());
+        }
+        puntatori_.push_back(nullptr);
+    }
+    char* const* dati() { return puntatori_.data(); }
+
+private:
+    std::vector<std::string> copie_;
+    std::vector<char*> puntatori_;
+};
+
+// While it lives, this process ignores SIGPIPE, and so does a child spawned meanwhile.
+class SigpipeIgnorato {
+public:
+    SigpipeIgnorato() {
+        struct sigaction ignora {};
+        ignora.sa_handler = SIG_IGN;
+        sigemptyset(&ignora.sa_mask);
+        if (sigaction(SIGPIPE, &ignora, &precedente_) != 0) {
+            lanciaErroreDiSistema(errno, "sigaction");
+        }
+    }
+    SigpipeIgnorato(const SigpipeIgnorato&) = delete;
+    SigpipeIgnorato& operator=(const SigpipeIgnorato&) = delete;
+    ~SigpipeIgnorato() { sigaction(SIGPIPE, &precedente_, nullptr); }
+
+private:
+    struct sigaction precedente_ {};
+};
+
+int attendiStato(pid_t figlio) {
+    int stato = 0;
+    while (waitpid(figlio, &stato, 0) < 0) {
+        if (errno != EINTR) {
+            lanciaErroreDiSistema(errno, "waitpid");
+        }
+    }
+    return WIFEXITED(stato) ? WEXITSTATUS(stato) : 128 + WTERMSIG(stato);
+}
+
 } // namespace
 
 EsitoProgramma eseguiProgramma(const std::string& programma,
                                const std::vector<std::string>& argomenti,
                                const std::string& fileUscita) {
-    std::vector<std::string> copie{programma};
-    copie.insert(copie.end(), argomenti.begin(), argomenti.end());
-    std::vector<char*> argv;
-    argv.reserve(copie.size() + 1);
-    for (auto& copia : copie) {
-        argv.push_back(copia.data());
-    }
-    argv.push_back(nullptr);
-
+    Argv argv(programma, argomenti);
     Tubo uscita;
     Tubo errori;
     posix_spawn_file_actions_t azioni{};
@@ -110,7 +152,7 @@ EsitoProgramma eseguiProgramma(const std::string& programma,
     posix_spawn_file_actions_addclose(&azioni, errori.lettura());
     pid_t figlio = 0;
     const int esitoAvvio =
-        posix_spawn(&figlio, programma.c_str(), &azioni, nullptr, argv.data(), environ);
+        posix_spawn(&figlio, programma.c_str(), &azioni, nullptr, argv.dati(), environ);
     posix_spawn_file_actions_destroy(&azioni);
     if (esitoAvvio != 0) {
         lanciaErroreDiSistema(esitoAvvio, "posix_spawn");
@@ -120,13 +162,53 @@ EsitoProgramma eseguiProgramma(const std::string& programma,
 
     EsitoProgramma esito;
     raccogli({{uscita.lettura(), &esito.uscita}, {errori.lettura(), &esito.errori}});
-    int stato = 0;
-    while (waitpid(figlio, &stato, 0) < 0) {
-        if (errno != EINTR) {
-            lanciaErroreDiSistema(errno, "waitpid");
-        }
+    esito.stato = attendiStato(figlio);
+    return esito;
+}
+
+EsitoProgramma eseguiConUscitaChiusa(const std::string& programma,
+                                     const std::vector<std::string>& argomenti, Sigpipe sigpipe) {
+    Argv argv(programma, argomenti);
+    Tubo uscita;
+    Tubo errori;
+    // No reader from the start: the program's first write to stdout meets a closed pipe.
+    uscita.chiudiLettura();
+    posix_spawn_file_actions_t azioni{};
+    posix_spawn_file_actions_init(&azioni);
+    posix_spawn_file_actions_addopen(&azioni, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&azioni, uscita.scrittura(), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&azioni, errori.scrittura(), STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&azioni, errori.lettura());
+    posix_spawnattr_t attributi{};
+    posix_spawnattr_init(&attributi);
+    sigset_t predefiniti{};
+    sigemptyset(&predefiniti);
+    sigaddset(&predefiniti, SIGPIPE);
+    if (sigpipe == Sigpipe::predefinito) {
+        posix_spawnattr_setsigdefault(&attributi, &predefiniti);
+        posix_spawnattr_setflags(&attributi, POSIX_SPAWN_SETSIGDEF);
     }
-    esito.stato = WIFEXITED(stato) ? WEXITSTATUS(stato) : 128 + WTERMSIG(stato);
+    pid_t figlio = 0;
+    int esitoAvvio = 0;
+    {
+        std::optional<SigpipeIgnorato> ignorato;
+        if (sigpipe == Sigpipe::ignorato) {
+            ignorato.emplace();
+        }
+        esitoAvvio =
+            posix_spawn(&figlio, programma.c_str(), &azioni, &attributi, argv.dati(), environ);
+    }
+    posix_spawnattr_destroy(&attributi);
+    posix_spawn_file_actions_destroy(&azioni);
+    if (esitoAvvio != 0) {
+        lanciaErroreDiSistema(esitoAvvio, "posix_spawn");
+    }
+    uscita.chiudiScrittura();
+    errori.chiudiScrittura();
+
+    EsitoProgramma esito;
+    raccogli({{errori.lettura(), &esito.errori}});
+    esito.stato = attendiStato(figlio);
     return esito;
 }
 

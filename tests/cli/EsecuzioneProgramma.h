@@ -18,4 +18,13 @@ EsitoProgramma eseguiProgramma(const std::string& programma,
                                const std::vector<std::string>& argomenti,
                                const std::string& fileUscita = {});
 
+// How the program finds SIGPIPE when it starts: as the shell leaves it, or ignored (as some
+// parent processes leave it).
+enum class Sigpipe { predefinito, ignorato };
+
+// Runs `programma` with its stdout on a pipe whose reader has already gone, as after
+// `| head -1` has ended; `uscita` stays empty.
+EsitoProgramma eseguiConUscitaChiusa(const std::string& programma,
+                                     const std::vector<std::string>& argomenti, Sigpipe sigpipe);
+
 } // namespace vantrelo::test

@@ -1,5 +1,6 @@
 #include "EsecuzioneProgramma.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -322,8 +323,54 @@ TEST_P(StdoutPieno, FinisceConStatoUno) {
 
 INSTANTIATE_TEST_SUITE_P(VantreloCalc, StdoutPieno,
                          ::testing::Values(Argomenti{"6", "30", "2"},
-                                           Argomenti{"--json", "6", "30", "2"},
-                                           Argomenti{"--help"}));
+                                           Argomenti{"--json", "6", "30", "2"}, Argomenti{"--help"},
+                                           Argomenti{"--version"}));
+
+// A reader that has gone (`| head -1`): the conventional silent end by SIGPIPE, as the help
+// says; with SIGPIPE ignored, the write error of a full disk.
+struct CasoStdoutChiuso {
+    std::string nome;
+    Argomenti argomenti;
+    std::string erroreCalcolo; // what stderr holds before the write error, if anything
+};
+
+void PrintTo(const CasoStdoutChiuso& caso, std::ostream* flusso) {
+    *flusso << caso.nome;
+}
+
+class StdoutChiuso : public ::testing::TestWithParam<CasoStdoutChiuso> {};
+
+TEST_P(StdoutChiuso, FinisceInSilenzioPerSigpipe) {
+    const EsitoProgramma esito =
+        eseguiConUscitaChiusa(VANTRELO_CALC_PERCORSO, GetParam().argomenti, Sigpipe::predefinito);
+    EXPECT_EQ(esito.stato, 128 + SIGPIPE);
+    EXPECT_EQ(esito.errori, "");
+}
+
+TEST_P(StdoutChiuso, ConSigpipeIgnoratoFinisceConStatoUno) {
+    const EsitoProgramma esito =
+        eseguiConUscitaChiusa(VANTRELO_CALC_PERCORSO, GetParam().argomenti, Sigpipe::ignorato);
+    EXPECT_EQ(esito.stato, 1);
+    EXPECT_EQ(esito.errori,
+              GetParam().erroreCalcolo + "vantrelo-calc: impossibile scrivere su stdout\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(VantreloCalc, StdoutChiuso,
+                         ::testing::Values(CasoStdoutChiuso{"righe", {"6", "30", "2"}, ""},
+                                           CasoStdoutChiuso{
+                                               "righePoiErrore",
+                                               {"--scelta", "0", "--", "6", "30", "200"},
+                                               "Floating point overflow.\n"},
+                                           CasoStdoutChiuso{"json", {"--json", "6", "30", "2"}, ""},
+                                           CasoStdoutChiuso{"aiuto", {"--help"}, ""},
+                                           CasoStdoutChiuso{"versione", {"--version"}, ""}),
+                         [](const auto& info) { return info.param.nome; });
+
+TEST(VantreloCalc, LAiutoDiceComeFinisceSuUnaPipeChiusa) {
+    const EsitoProgramma esito = esegui({"--help"});
+    EXPECT_NE(esito.uscita.find("SIGPIPE"), std::string::npos);
+    EXPECT_NE(esito.uscita.find("141"), std::string::npos);
+}
 
 // ---------------------------------------------------------------------------------------
 // The two outputs tell the same story: same status, same lines, same message.
@@ -465,8 +512,15 @@ std::string indiceScelta(const std::string& testo) {
            R"(' (serve un intero a 32 bit, "maggiori" o "minori"))";
 }
 
-const std::string opzioneMalData =
-    "opzione ripetuta, senza il suo valore o con un valore non ammesso";
+std::string ripetuta(const std::string& opzione) {
+    return "opzione ripetuta: " + opzione + " (va data una volta sola)";
+}
+
+std::string senzaValore(const std::string& opzione) {
+    return "manca il valore di " + opzione + " (INDICE)";
+}
+
+const std::string jsonConValore = "--json non accetta un valore";
 
 INSTANTIATE_TEST_SUITE_P(
     VantreloCalc, ErroreDUso,
@@ -474,11 +528,31 @@ INSTANTIATE_TEST_SUITE_P(
         CasoUso{"nessunValore", {}, treValori(0)}, CasoUso{"dueValori", {"6", "30"}, treValori(2)},
         CasoUso{"quattroValori", {"6", "30", "2", "4"}, treValori(4)},
         CasoUso{"opzioneDopoIlSeparatoreEUnValore", {"--", "6", "30", "2", "--json"}, treValori(4)},
-        CasoUso{"opzioneSconosciuta", {"--bogus", "6", "30", "2"}, "opzione sconosciuta"},
-        CasoUso{"opzioneBreveSconosciuta", {"-x", "6", "30", "2"}, "opzione sconosciuta"},
-        CasoUso{"datoSenzaValore", {"6", "30", "2", "--dato"}, opzioneMalData},
-        CasoUso{"datoRipetuto", {"--dato", "1", "--dato", "1", "6", "30", "2"}, opzioneMalData},
-        CasoUso{"jsonConValore", {"--json=0", "6", "30", "2"}, opzioneMalData},
+        CasoUso{"opzioneSconosciuta", {"--bogus", "6", "30", "2"}, "opzione sconosciuta: --bogus"},
+        CasoUso{"opzioneBreveSconosciuta", {"-x", "6", "30", "2"}, "opzione sconosciuta: -x"},
+        CasoUso{"opzioneSconosciutaConValore",
+                {"6", "30", "2", "--dato-bis=1"},
+                "opzione sconosciuta: --dato-bis=1"},
+        CasoUso{"opzioneSconosciutaPrimaDelSeparatore",
+                {"--bogus", "--", "6", "30", "2"},
+                "opzione sconosciuta: --bogus"},
+        CasoUso{"dueOpzioniSconosciute",
+                {"-x", "6", "30", "2", "--verbose"},
+                "opzioni sconosciute: -x, --verbose"},
+        CasoUso{
+            "opzioneSconosciutaEValoriSbagliati", {"--bogus", "6"}, "opzione sconosciuta: --bogus"},
+        CasoUso{"datoSenzaValore", {"6", "30", "2", "--dato"}, senzaValore("--dato")},
+        CasoUso{"sceltaSenzaValore", {"6", "30", "2", "--scelta"}, senzaValore("--scelta")},
+        CasoUso{
+            "sceltaConUgualeSenzaValore", {"6", "30", "2", "--scelta="}, senzaValore("--scelta")},
+        CasoUso{"soloDatoSenzaValore", {"--dato"}, senzaValore("--dato")},
+        CasoUso{"datoRipetuto", {"--dato", "1", "--dato", "1", "6", "30", "2"}, ripetuta("--dato")},
+        CasoUso{"sceltaRipetutaNelleDueForme",
+                {"--scelta=minori", "6", "30", "2", "--scelta", "0"},
+                ripetuta("--scelta")},
+        CasoUso{"jsonRipetuto", {"--json", "--json", "6", "30", "2"}, ripetuta("--json")},
+        CasoUso{"jsonConValore", {"--json=0", "6", "30", "2"}, jsonConValore},
+        CasoUso{"jsonConValoreUno", {"6", "30", "2", "--json=1"}, jsonConValore},
         CasoUso{"datoParola", {"--dato", "x", "6", "30", "2"}, indiceDato("x")},
         CasoUso{
             "datoTroppoGrande", {"--dato", "2147483648", "6", "30", "2"}, indiceDato("2147483648")},
@@ -508,6 +582,7 @@ TEST_P(Aiuto, SuStdoutConStatoZero) {
     EXPECT_EQ(esito.errori, "");
     EXPECT_EQ(esito.uscita.rfind(uso, 0), 0U) << esito.uscita;
     EXPECT_NE(esito.uscita.find("Stato di uscita:"), std::string::npos);
+    EXPECT_NE(esito.uscita.find("\n  --version "), std::string::npos);
     EXPECT_EQ(esito.uscita.find("arrivi\t="), std::string::npos);
 }
 
@@ -515,6 +590,25 @@ INSTANTIATE_TEST_SUITE_P(VantreloCalc, Aiuto,
                          ::testing::Values(Argomenti{"--help"}, Argomenti{"-h"},
                                            Argomenti{"6", "30", "2", "--help"},
                                            Argomenti{"--json", "--help", "--bogus"}));
+
+// ---------------------------------------------------------------------------------------
+// Version: the project's own, on stdout, status 0, nothing run.
+
+class Versione : public ::testing::TestWithParam<Argomenti> {};
+
+TEST_P(Versione, QuellaDelProgettoSuStdout) {
+    const EsitoProgramma esito = esegui(GetParam());
+    EXPECT_EQ(esito.uscita, std::string("vantrelo-calc ") + VANTRELO_VERSIONE_PROGETTO + "\n");
+    EXPECT_EQ(esito.errori, "");
+    EXPECT_EQ(esito.stato, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(VantreloCalc, Versione,
+                         ::testing::Values(Argomenti{"--version"},
+                                           Argomenti{"--version", "6", "30", "2"},
+                                           Argomenti{"6", "30", "2", "--version"},
+                                           Argomenti{"--json", "--version"},
+                                           Argomenti{"--version", "--bogus"}));
 
 } // namespace
 } // namespace vantrelo::test
