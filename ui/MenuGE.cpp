@@ -69,6 +69,8 @@ TMenuGEN::TMenuGEN(QWidget* genitore) : QWidget(genitore) {
     setTabOrder(Passaggi_TXT, Chiudi_BTN);
     setTabOrder(Chiudi_BTN, Informazioni_BTN);
     setTabOrder(Informazioni_BTN, Calcola_BTN);
+    // The window opens ready for the first value, not on a button that Space would press.
+    arrivi_TXT->setFocus();
 
     resize(384, 567);
 }
@@ -156,6 +158,9 @@ void TMenuGEN::creaColonna() {
     Passaggi_TXT->setFont(carattereMemo);
     Passaggi_TXT->setLineWrapMode(QPlainTextEdit::NoWrap);
     Passaggi_TXT->setAccessibleName(QStringLiteral("Calcoli"));
+    // Tab goes on to the buttons: a memo that kept it would leave them out of the keyboard's
+    // reach. The step lines' tabs are the program's own.
+    Passaggi_TXT->setTabChangesFocus(true);
 
     Risultato_LAB =
         new Etichetta(QStringLiteral("Risultato_LAB"), QStringLiteral("Probabilita' [%]"),
