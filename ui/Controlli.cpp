@@ -7,6 +7,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <utility>
 
@@ -122,6 +123,8 @@ ElencoATendina::ElencoATendina(const QString& nome, const QString& descrizione, 
     // name to a labelling relation; the description carries it to screen readers there.
     setAccessibleName(descrizione);
     setAccessibleDescription(descrizione);
+    // Taken by click and Tab, never by the wheel passing over it.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ElencoATendina::paintEvent(QPaintEvent* /*evento*/) {
@@ -137,6 +140,14 @@ void ElencoATendina::paintEvent(QPaintEvent* /*evento*/) {
     opzione.palette.setColor(QPalette::ButtonText, colore);
     pittore.setPen(colore);
     pittore.drawControl(QStyle::CE_ComboBoxLabel, opzione);
+}
+
+void ElencoATendina::wheelEvent(QWheelEvent* evento) {
+    if (hasFocus()) {
+        QComboBox::wheelEvent(evento);
+    } else {
+        evento->ignore();
+    }
 }
 
 VoceElenco::VoceElenco(const QString& nome, const QString& testo, QRgb colore,

@@ -68,6 +68,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    // Without the keyboard focus the wheel goes on to the scroll column, so that turning it
+    // to read on never changes a choice unseen.
+    void wheelEvent(QWheelEvent* evento) override;
 };
 
 // One entry of a drop-down, with its own name and text colour.
