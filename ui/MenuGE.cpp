@@ -108,6 +108,9 @@ void TMenuGEN::creaBande() {
     finestra->aggiungi(Titolo_REC, Allineamento::alto, 64, {.basso = 10});
     finestra->aggiungi(Pulsanti_REC, Allineamento::basso, 64, {.alto = 10});
     finestra->aggiungi(ScrollBox1, Allineamento::cliente);
+    // The three buttons still show their whole icons, the entries five digits, the drop-downs
+    // their longest entry, and the column a view that holds any input with its label.
+    finestra->impostaMinimo({320, 360});
 }
 
 void TMenuGEN::creaColonna() {
