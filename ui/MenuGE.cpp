@@ -7,6 +7,7 @@
 #include "ImpostazioniFormato.h"
 #include "Informazion.h"
 #include "RighePassaggiMemo.h"
+#include "TabulazioniPassaggi.h"
 
 #include <QIcon>
 #include <QLineEdit>
@@ -164,6 +165,7 @@ void TMenuGEN::creaColonna() {
     // Tab goes on to the buttons: a memo that kept it would leave them out of the keyboard's
     // reach. The step lines' tabs are the program's own.
     Passaggi_TXT->setTabChangesFocus(true);
+    new TabulazioniPassaggi(*Passaggi_TXT);
 
     Risultato_LAB =
         new Etichetta(QStringLiteral("Risultato_LAB"), QStringLiteral("Probabilita' [%]"),
