@@ -2,6 +2,7 @@
 
 #include "ImpostazioniFormato.h"
 #include "TestoErrore.h"
+#include "TraduzioneQt.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -60,6 +61,7 @@ Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {
     QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
     QIcon::setThemeName(QStringLiteral("vantrelo"));
     leggiImpostazioniRegionali();
+    caricaTraduzioneQt(*this);
     // Sees the closing of every window of the application, to apply the closing rule.
     installEventFilter(this);
 }
