@@ -1,8 +1,12 @@
 #include "Controlli.h"
 
+#include "AccessibileElenco.h"
+
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -119,12 +123,16 @@ void PulsanteIcona::focusInEvent(QFocusEvent* evento) {
 ElencoATendina::ElencoATendina(const QString& nome, const QString& descrizione, QWidget* genitore)
     : QComboBox(genitore) {
     setObjectName(nome);
-    // On Linux Qt gives a drop-down's current entry as its accessible name and leaves the
-    // name to a labelling relation; the description carries it to screen readers there.
+    AccessibileElenco::installa();
     setAccessibleName(descrizione);
-    setAccessibleDescription(descrizione);
     // Taken by click and Tab, never by the wheel passing over it.
     setFocusPolicy(Qt::StrongFocus);
+    // The popup list marks the current entry as its selection even while closed, for the
+    // screen readers that read a drop-down's entry from its list.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int indice) {
+        view()->selectionModel()->setCurrentIndex(model()->index(indice, modelColumn()),
+                                                  QItemSelectionModel::ClearAndSelect);
+    });
 }
 
 void ElencoATendina::paintEvent(QPaintEvent* /*evento*/) {

@@ -61,6 +61,7 @@ private:
 };
 
 // A drop-down whose closed face draws the current entry in that entry's own text colour.
+// Screen readers hear its name once, and its current entry as its value.
 class ElencoATendina final : public QComboBox {
     Q_OBJECT
 public:
