@@ -78,8 +78,8 @@ void LayoutAllineato::impostaMinimo(QSize minimo) {
     invalidate();
 }
 
-// Nothing is derived from the controls: docked controls overlap or vanish below the size
-// each window states, and only the window knows which of its controls must stay usable.
+// Stated by the window rather than derived from the controls: they keep their design sizes
+// at any size, and only the window knows which of them must stay whole and usable.
 QSize LayoutAllineato::minimumSize() const {
     return minimo_;
 }
