@@ -73,10 +73,15 @@ QSize LayoutAllineato::sizeHint() const {
     return {larghezza, altezza};
 }
 
-// The windows can be made as small as the user likes; controls then overlap or vanish,
-// as they did in the original design tool.
+void LayoutAllineato::impostaMinimo(QSize minimo) {
+    minimo_ = minimo;
+    invalidate();
+}
+
+// Stated by the window rather than derived from the controls: they keep their design sizes
+// at any size, and only the window knows which of them must stay whole and usable.
 QSize LayoutAllineato::minimumSize() const {
-    return {0, 0};
+    return minimo_;
 }
 
 void LayoutAllineato::setGeometry(const QRect& area) {

@@ -33,6 +33,10 @@ public:
     void aggiungi(QWidget* controllo, Allineamento allineamento, int misura = 0,
                   Margini margini = {});
 
+    // The smallest size the parent may be given; for a window, the least it can be resized
+    // to. Above it the layout is unchanged.
+    void impostaMinimo(QSize minimo);
+
     void addItem(QLayoutItem* elemento) override;
     QLayoutItem* itemAt(int indice) const override;
     QLayoutItem* takeAt(int indice) override;
@@ -49,6 +53,7 @@ private:
         Margini margini;
     };
     std::vector<Voce> voci_;
+    QSize minimo_{0, 0};
 };
 
 } // namespace vantrelo

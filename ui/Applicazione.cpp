@@ -2,6 +2,7 @@
 
 #include "ImpostazioniFormato.h"
 #include "TestoErrore.h"
+#include "TraduzioneQt.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -60,6 +61,7 @@ Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {
     // The desktop entry's id: the app id on Wayland, by which the desktop finds the icon.
     setDesktopFileName(QStringLiteral("it.vantrelo.Vantrelo"));
     leggiImpostazioniRegionali();
+    caricaTraduzioneQt(*this);
     // Sees the closing of every window of the application, to apply the closing rule.
     installEventFilter(this);
 }

@@ -1,13 +1,17 @@
 #include "Controlli.h"
 
+#include "AccessibileElenco.h"
+
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <utility>
 
@@ -120,10 +124,16 @@ void PulsanteIcona::focusInEvent(QFocusEvent* evento) {
 ElencoATendina::ElencoATendina(const QString& nome, const QString& descrizione, QWidget* genitore)
     : QComboBox(genitore) {
     setObjectName(nome);
-    // On Linux Qt gives a drop-down's current entry as its accessible name and leaves the
-    // name to a labelling relation; the description carries it to screen readers there.
+    AccessibileElenco::installa();
     setAccessibleName(descrizione);
-    setAccessibleDescription(descrizione);
+    // Taken by click and Tab, never by the wheel passing over it.
+    setFocusPolicy(Qt::StrongFocus);
+    // The popup list marks the current entry as its selection even while closed, for the
+    // screen readers that read a drop-down's entry from its list.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int indice) {
+        view()->selectionModel()->setCurrentIndex(model()->index(indice, modelColumn()),
+                                                  QItemSelectionModel::ClearAndSelect);
+    });
 }
 
 // The list is a window of its own and draws its entries as menu items, which take every
@@ -148,6 +158,14 @@ void ElencoATendina::paintEvent(QPaintEvent* /*evento*/) {
     opzione.palette.setColor(QPalette::ButtonText, colore);
     pittore.setPen(colore);
     pittore.drawControl(QStyle::CE_ComboBoxLabel, opzione);
+}
+
+void ElencoATendina::wheelEvent(QWheelEvent* evento) {
+    if (hasFocus()) {
+        QComboBox::wheelEvent(evento);
+    } else {
+        evento->ignore();
+    }
 }
 
 VoceElenco::VoceElenco(const QString& nome, const QString& testo, QRgb colore,

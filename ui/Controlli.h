@@ -61,6 +61,7 @@ private:
 };
 
 // A drop-down whose closed face draws the current entry in that entry's own text colour.
+// Screen readers hear its name once, and its current entry as its value.
 class ElencoATendina final : public QComboBox {
     Q_OBJECT
 public:
@@ -70,6 +71,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    // Without the keyboard focus the wheel goes on to the scroll column, so that turning it
+    // to read on never changes a choice unseen.
+    void wheelEvent(QWheelEvent* evento) override;
 };
 
 // One entry of a drop-down, with its own name and text colour.

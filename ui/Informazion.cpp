@@ -51,6 +51,8 @@ TInformazioni::TInformazioni(QWidget* genitore) : QWidget(genitore) {
     finestra->aggiungi(Label2, Allineamento::alto, 40);
     finestra->aggiungi(Label1, Allineamento::alto, 40);
     finestra->aggiungi(Pulsanti_REC, Allineamento::basso, 64, {.alto = 10});
+    // Every text on one line above the band, with the band clear of the logo.
+    finestra->impostaMinimo({300, 538});
 
     connect(Annulla_BTN, &QToolButton::clicked, this,
             [this] { eseguiGestore([this] { Annulla_BTNClick(Annulla_BTN); }); });

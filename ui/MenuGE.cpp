@@ -7,6 +7,7 @@
 #include "ImpostazioniFormato.h"
 #include "Informazion.h"
 #include "RighePassaggiMemo.h"
+#include "TabulazioniPassaggi.h"
 #include "Tavolozza.h"
 
 #include <QIcon>
@@ -68,6 +69,8 @@ TMenuGEN::TMenuGEN(QWidget* genitore) : QWidget(genitore) {
     setTabOrder(Passaggi_TXT, Chiudi_BTN);
     setTabOrder(Chiudi_BTN, Informazioni_BTN);
     setTabOrder(Informazioni_BTN, Calcola_BTN);
+    // The window opens ready for the first value, not on a button that Space would press.
+    arrivi_TXT->setFocus();
 
     resize(384, 567);
 }
@@ -105,6 +108,9 @@ void TMenuGEN::creaBande() {
     finestra->aggiungi(Titolo_REC, Allineamento::alto, 64, {.basso = 10});
     finestra->aggiungi(Pulsanti_REC, Allineamento::basso, 64, {.alto = 10});
     finestra->aggiungi(ScrollBox1, Allineamento::cliente);
+    // The three buttons still show their whole icons, the entries five digits, the drop-downs
+    // their longest entry, and the column a view that holds any input with its label.
+    finestra->impostaMinimo({320, 360});
 }
 
 void TMenuGEN::creaColonna() {
@@ -155,6 +161,10 @@ void TMenuGEN::creaColonna() {
     Passaggi_TXT->setFont(carattereMemo);
     Passaggi_TXT->setLineWrapMode(QPlainTextEdit::NoWrap);
     Passaggi_TXT->setAccessibleName(QStringLiteral("Calcoli"));
+    // Tab goes on to the buttons: a memo that kept it would leave them out of the keyboard's
+    // reach. The step lines' tabs are the program's own.
+    Passaggi_TXT->setTabChangesFocus(true);
+    new TabulazioniPassaggi(*Passaggi_TXT);
 
     Risultato_LAB =
         new Etichetta(QStringLiteral("Risultato_LAB"), QStringLiteral("Probabilita' [%]"),

@@ -259,13 +259,12 @@ private slots:
         QFETCH(bool, suggerimento);
         QWidget* c = controllo(nome);
         QVERIFY(c != nullptr);
+        QCOMPARE(nomeAccessibile(c), atteso);
         if (qobject_cast<QComboBox*>(c) != nullptr) {
-            // Qt on Linux announces a drop-down's current entry as its name, and its own name
-            // through the description.
-            QCOMPARE(c->accessibleName(), atteso);
-            QCOMPARE(testoAccessibile(c, QAccessible::Description), atteso);
-        } else {
-            QCOMPARE(nomeAccessibile(c), atteso);
+            // The name once: no description repeats it, and the value is the current entry.
+            QVERIFY(testoAccessibile(c, QAccessible::Description).isEmpty());
+            QCOMPARE(testoAccessibile(c, QAccessible::Value),
+                     static_cast<QComboBox*>(c)->currentText());
         }
         if (suggerimento) {
             QCOMPARE(c->toolTip(), atteso);

@@ -137,8 +137,9 @@ private slots:
         QTest::addColumn<QRect>("area");
         QTest::newRow("progetto") << 384 << QRect(64, 0, 256, 256);
         QTest::newRow("larga") << 1000 << QRect(372, 0, 256, 256);
-        QTest::newRow("stretta") << 200 << QRect(0, 28, 200, 200);
-        QTest::newRow("strettissima") << 90 << QRect(0, 83, 90, 90);
+        // The window goes no narrower than this; DimensioniMinimeTest gives the logo narrower
+        // spaces than the window can.
+        QTest::newRow("minima") << 300 << QRect(22, 0, 256, 256);
     }
 
     // The largest square that fits, centred, with the background showing around it.
