@@ -82,6 +82,7 @@ ConsoleUtf8::ConsoleUtf8(int argc, const char* const* argv) {
     puntatori_.push_back(nullptr);
 }
 
+// NOLINTNEXTLINE(modernize-use-equals-default): empty only where there is nothing to restore
 ConsoleUtf8::~ConsoleUtf8() {
 #ifdef _WIN32
     // The console outlives the program: the shell that started it expects its code page back.

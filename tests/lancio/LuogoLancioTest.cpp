@@ -24,11 +24,13 @@ struct AltraBase {
 
 // std::exception is not the first base: its part does not start the object.
 struct ErroreSecondaBase final : AltraBase, std::runtime_error {
+    // NOLINTNEXTLINE(bugprone-throw-keyword-missing): a base, not an error object
     ErroreSecondaBase() : std::runtime_error("seconda base") {}
 };
 
 // Virtual bases lie at the end of the object.
 struct ErroreBaseVirtuale final : virtual AltraBase, virtual std::runtime_error {
+    // NOLINTNEXTLINE(bugprone-throw-keyword-missing): a base, not an error object
     ErroreBaseVirtuale() : std::runtime_error("base virtuale") {}
 };
 
@@ -117,6 +119,7 @@ TEST(LuogoDelLancio, ZeroPerUnOggettoNonLanciato) {
     try {
         lanciaSecondaBase();
     } catch (const ErroreSecondaBase& errore) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is the point
         const ErroreSecondaBase copia = errore;
         EXPECT_EQ(indirizzoDelLancio(copia), 0U);
     }

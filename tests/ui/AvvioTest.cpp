@@ -52,6 +52,7 @@ struct AltraBase {
 
 // Its std::exception part does not start the object.
 struct ErroreSecondaBase final : AltraBase, std::runtime_error {
+    // NOLINTNEXTLINE(bugprone-throw-keyword-missing): a base, not an error object
     ErroreSecondaBase() : std::runtime_error("seconda base") {}
 };
 
