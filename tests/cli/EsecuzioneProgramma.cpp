@@ -254,6 +254,23 @@ void leggiTutto(HANDLE lettura, std::string& destinazione) {
     }
 }
 
+// Wine, on a loaded machine, now and then fails to start a process at all (ERROR_INTERNAL_ERROR,
+// about one start in a thousand): that start is tried again. Nothing of the program has run.
+void avvia(const std::wstring& percorso, std::wstring& rigaDiComando, STARTUPINFOW& avvio,
+           PROCESS_INFORMATION& processo) {
+    constexpr int tentativi = 5;
+    for (int tentativo = 1;; ++tentativo) {
+        if (CreateProcessW(percorso.c_str(), rigaDiComando.data(), nullptr, nullptr, TRUE, 0,
+                           nullptr, nullptr, &avvio, &processo) != 0) {
+            return;
+        }
+        if (GetLastError() != ERROR_INTERNAL_ERROR || tentativo == tentativi) {
+            lanciaErroreDiSistema("CreateProcessW");
+        }
+        Sleep(100 * tentativo);
+    }
+}
+
 } // namespace
 
 EsitoProgramma eseguiProgramma(const std::string& programma,
@@ -279,10 +296,7 @@ EsitoProgramma eseguiProgramma(const std::string& programma,
     avvio.hStdOutput = fileUscita.empty() ? uscita.scrittura.get() : file.get();
     avvio.hStdError = errori.scrittura.get();
     PROCESS_INFORMATION processo{};
-    if (CreateProcessW(percorso.c_str(), rigaDiComando.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                       nullptr, &avvio, &processo) == 0) {
-        lanciaErroreDiSistema("CreateProcessW");
-    }
+    avvia(percorso, rigaDiComando, avvio, processo);
     const Maniglia figlio(processo.hProcess);
     const Maniglia filo(processo.hThread);
     // Only the child may hold the writing ends now, so that reading ends when it does.
