@@ -1,3 +1,4 @@
+#include "ConsoleUtf8.h"
 #include "EsecuzioneCalcolo.h"
 #include "ImpostazioniFormato.h"
 #include "RigaDiComando.h"
@@ -52,7 +53,8 @@ void segnalaGuastoInatteso(const char* dettaglio) {
 
 int main(int argc, char** argv) {
     try {
-        return avvia(argc, argv);
+        const vantrelo::ConsoleUtf8 console(argc, argv);
+        return avvia(console.numeroArgomenti(), console.argomenti());
     } catch (const std::exception& errore) {
         segnalaGuastoInatteso(errore.what());
     } catch (...) {

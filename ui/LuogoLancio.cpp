@@ -2,15 +2,15 @@
 
 #include <typeinfo>
 
-#ifdef __linux__
+#ifdef VANTRELO_REGISTRA_LANCI
 #include <array>
 #include <dlfcn.h>
 #include <mutex>
 
-// The executable is linked with --wrap=__cxa_throw: every throw of its own code passes here
-// first, and where it came from is kept for the start-up error box until the error object
-// is destroyed (its destructor is routed through here to know when). Errors thrown inside
-// libraries are not seen, and so are never matched with an older record at the same address.
+// The executable is linked with --wrap=__cxa_throw (cmake/LuogoLancio.cmake): every throw of its
+// own code passes here first, and where it came from is kept for the start-up error box until the
+// error object is destroyed (its destructor is routed through here to know when). Errors thrown
+// inside libraries are not seen, and so are never matched with an older record at the same address.
 namespace {
 
 using Distruttore = void (*)(void*);
@@ -79,13 +79,16 @@ extern "C" {
 
 namespace vantrelo {
 
-std::uintptr_t indirizzoDelLancio(const void* errore) {
+std::uintptr_t indirizzoDelLancio(const std::exception& errore) {
+    // The record holds the start of the thrown object, and std::exception need not be its
+    // first base: the most derived object is looked up.
+    const void* oggetto = dynamic_cast<const void*>(&errore);
     const void* ritorno = nullptr;
     {
         Registro& r = registro();
         const std::lock_guard<std::mutex> chiave(r.guardia);
         for (const Lancio& lancio : r.lanci) {
-            if (errore != nullptr && lancio.oggetto == errore) {
+            if (lancio.oggetto == oggetto) {
                 ritorno = lancio.ritorno;
             }
         }
@@ -104,7 +107,7 @@ std::uintptr_t indirizzoDelLancio(const void* errore) {
 
 namespace vantrelo {
 
-std::uintptr_t indirizzoDelLancio(const void* /*errore*/) {
+std::uintptr_t indirizzoDelLancio(const std::exception& /*errore*/) {
     return 0;
 }
 

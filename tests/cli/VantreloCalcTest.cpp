@@ -92,6 +92,13 @@ TEST_P(UscitaInChiaro, ScriveRigheRisultatoEMessaggi) {
 
 const std::string mancanti = "Devi inserire tutti i valori.\n";
 
+// A Windows command line is UTF-16: a byte that is not UTF-8 reaches the program as U+FFFD.
+#ifdef _WIN32
+const std::string byteNonUtf8Ricevuto = "6\xef\xbf\xbd";
+#else
+const std::string byteNonUtf8Ricevuto = "6\xff";
+#endif
+
 INSTANTIATE_TEST_SUITE_P(
     VantreloCalc, UscitaInChiaro,
     ::testing::Values(
@@ -161,12 +168,28 @@ INSTANTIATE_TEST_SUITE_P(
                      {"6\xff", "30", "2"},
                      1,
                      "",
-                     "'6\xff' is not a valid floating point value.\n"},
+                     "'" + byteNonUtf8Ricevuto + "' is not a valid floating point value.\n"},
         CasoInChiaro{"testoNonAscii",
                      {"6\xe2\x82\xac", "30", "2"},
                      1,
                      "",
                      "'6\xe2\x82\xac' is not a valid floating point value.\n"},
+        // Outside code page 1252 and outside the 16-bit plane: an argument of the Windows
+        // C runtime's argv would have lost them.
+        CasoInChiaro{"testoFuoriDalCodice1252",
+                     {"\xce\xbb\xf0\x9f\x98\x80", "30", "2"},
+                     1,
+                     "",
+                     "'\xce\xbb\xf0\x9f\x98\x80' is not a valid floating point value.\n"},
+        // Quotes and backslashes as a Windows command line has to escape them.
+        CasoInChiaro{"virgoletteEBarre",
+                     {"a \"b\" c\\\\ d\\", "30", "2"},
+                     1,
+                     "",
+                     "'a \"b\" c\\\\ d\\' is not a valid floating point value.\n"},
+        // No wildcard expansion by the program: that is the shell's business.
+        CasoInChiaro{
+            "asterisco", {"*", "30", "2"}, 1, "", "'*' is not a valid floating point value.\n"},
         CasoInChiaro{"frequenzaZero",
                      {"--dato", "minuti", "0", "30", "x"},
                      1,
@@ -252,6 +275,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"6\xe2\x82\xac", "30", "2"},
                  1,
                  erroreJson("conversione", "'6\xe2\x82\xac' is not a valid floating point value")},
+        CasoJson{"testoFuoriDalCodice1252",
+                 {"\xce\xbb\xf0\x9f\x98\x80", "30", "2"},
+                 1,
+                 erroreJson("conversione",
+                            "'\xce\xbb\xf0\x9f\x98\x80' is not a valid floating point value")},
         CasoJson{"frequenzaZero",
                  {"0", "30", "2"},
                  1,
@@ -278,6 +306,30 @@ TEST_P(ByteNonUtf8, DannoJsonValido) {
 INSTANTIATE_TEST_SUITE_P(VantreloCalc, ByteNonUtf8,
                          ::testing::Values("\xff", "\xc3", "6\x80", "\xe2\x82", "\xc0\xaf",
                                            "\xed\xa0\x80", "\xf4\x90\x80\x80"));
+
+// ---------------------------------------------------------------------------------------
+// Lines end with '\n' alone on every system, so that a script reads the same bytes: on
+// Windows the program does not let its runtime turn them into "\r\n".
+
+class FineRiga : public ::testing::TestWithParam<Argomenti> {};
+
+TEST_P(FineRiga, SoloAcapoSuEntrambiIFlussi) {
+    const EsitoProgramma esito = esegui(GetParam());
+    ASSERT_FALSE(esito.uscita.empty() && esito.errori.empty());
+    for (const std::string* flusso : {&esito.uscita, &esito.errori}) {
+        EXPECT_EQ(flusso->find('\r'), std::string::npos) << *flusso;
+        if (!flusso->empty()) {
+            EXPECT_EQ(flusso->back(), '\n');
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(VantreloCalc, FineRiga,
+                         ::testing::Values(Argomenti{"6", "30", "2"},
+                                           Argomenti{"--json", "6", "30", "2"},
+                                           Argomenti{"6", "30", "200"}, Argomenti{"6", "", "2"},
+                                           Argomenti{"x", "30", "2"}, Argomenti{"--help"},
+                                           Argomenti{"--bogus"}));
 
 // ---------------------------------------------------------------------------------------
 // The longest calculation that fails: 171 terms are written, then 171! overflows.

@@ -40,13 +40,30 @@ protected:
 FinestraCheFallisce* finestraCheFallisce = nullptr;
 
 // Where the executable's own code threw `errore`, as the start-up box would show it.
-enum class Lancio { qui, altrove, libreria, altroOggetto };
+enum class Lancio { qui, altrove, libreria, altroOggetto, secondaBase };
+
+struct AltraBase {
+    AltraBase() = default;
+    AltraBase(const AltraBase&) = default;
+    AltraBase& operator=(const AltraBase&) = default;
+    virtual ~AltraBase() = default;
+    int dato = 0;
+};
+
+// Its std::exception part does not start the object.
+struct ErroreSecondaBase final : AltraBase, std::runtime_error {
+    // NOLINTNEXTLINE(bugprone-throw-keyword-missing): a base, not an error object
+    ErroreSecondaBase() : std::runtime_error("seconda base") {}
+};
 
 [[noreturn, gnu::noinline]] void lanciaQui() {
     throw std::runtime_error("qui");
 }
 [[noreturn, gnu::noinline]] void lanciaAltrove() {
     throw std::runtime_error("altrove");
+}
+[[noreturn, gnu::noinline]] void lanciaSecondaBase() {
+    throw ErroreSecondaBase();
 }
 
 std::uintptr_t luogoDi(Lancio lancio) {
@@ -59,16 +76,18 @@ std::uintptr_t luogoDi(Lancio lancio) {
         case Lancio::libreria:
             (void)std::stoi("non un numero");
             break;
+        case Lancio::secondaBase:
+            lanciaSecondaBase();
         case Lancio::altroOggetto:
             try {
                 lanciaQui();
             } catch (const std::exception&) {
                 const std::runtime_error copia("copia");
-                return indirizzoDelLancio(&copia);
+                return indirizzoDelLancio(copia);
             }
         }
     } catch (const std::exception& errore) {
-        return indirizzoDelLancio(&errore);
+        return indirizzoDelLancio(errore);
     }
     return 0;
 }
@@ -208,6 +227,10 @@ private slots:
         QVERIFY(altrove != 0);
         QVERIFY(qui != altrove);
         QCOMPARE(luogoDi(Lancio::qui), qui);
+        const std::uintptr_t secondaBase = luogoDi(Lancio::secondaBase);
+        QVERIFY(secondaBase != 0);
+        QVERIFY(secondaBase != qui && secondaBase != altrove);
+        QCOMPARE(luogoDi(Lancio::secondaBase), secondaBase);
         QCOMPARE(luogoDi(Lancio::libreria), std::uintptr_t{0});
         QCOMPARE(luogoDi(Lancio::altroOggetto), std::uintptr_t{0});
         // Within the executable's image, which is far smaller than 256 MiB.
@@ -222,7 +245,7 @@ private slots:
         try {
             lanciaQui();
         } catch (const std::exception& errore) {
-            uscita = MostraErroreApplicazione(indirizzoDelLancio(&errore));
+            uscita = MostraErroreApplicazione(indirizzoDelLancio(errore));
         }
         QCOMPARE(uscita, 1);
         QCOMPARE(riquadri.visti().size(), 1);
