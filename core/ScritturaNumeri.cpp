@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace vantrelo {
@@ -32,12 +33,14 @@ int divisioneVersoIlBasso(int a, int b) {
 }
 
 double potenzaDiDieci(int n) {
-    // Beyond the exact table only the general form needs a power, and its digits past the
-    // fifteenth are not fixed.
     if (n >= 0 && n < static_cast<int>(potenzeDiDieci.size())) {
         return potenzeDiDieci[static_cast<std::size_t>(n)];
     }
-    return std::pow(10.0, n);
+    // Beyond the exact table only the general form needs a power. The decimal reading
+    // rounds 10^n once, to the nearest double, on every platform; pow() need not (MinGW's
+    // is off by many units in the last place here, enough to change the fifteenth digit).
+    const std::string decimale = "1e" + std::to_string(n);
+    return std::strtod(decimale.c_str(), nullptr);
 }
 
 // The 18-digit decimal image of a positive a >= 0.0001: the scale comes from the binary

@@ -18,6 +18,7 @@ EsitoProgramma eseguiProgramma(const std::string& programma,
                                const std::vector<std::string>& argomenti,
                                const std::string& fileUscita = {});
 
+#ifndef _WIN32
 // How the program finds SIGPIPE when it starts: as the shell leaves it, or ignored (as some
 // parent processes leave it).
 enum class Sigpipe { predefinito, ignorato };
@@ -26,5 +27,6 @@ enum class Sigpipe { predefinito, ignorato };
 // `| head -1` has ended; `uscita` stays empty.
 EsitoProgramma eseguiConUscitaChiusa(const std::string& programma,
                                      const std::vector<std::string>& argomenti, Sigpipe sigpipe);
+#endif
 
 } // namespace vantrelo::test

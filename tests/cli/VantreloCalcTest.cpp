@@ -379,7 +379,8 @@ INSTANTIATE_TEST_SUITE_P(VantreloCalc, StdoutPieno,
                                            Argomenti{"--version"}));
 
 // A reader that has gone (`| head -1`): the conventional silent end by SIGPIPE, as the help
-// says; with SIGPIPE ignored, the write error of a full disk.
+// says; with SIGPIPE ignored, the write error of a full disk. Windows has no such signal.
+#ifndef _WIN32
 struct CasoStdoutChiuso {
     std::string nome;
     Argomenti argomenti;
@@ -417,6 +418,7 @@ INSTANTIATE_TEST_SUITE_P(VantreloCalc, StdoutChiuso,
                                            CasoStdoutChiuso{"aiuto", {"--help"}, ""},
                                            CasoStdoutChiuso{"versione", {"--version"}, ""}),
                          [](const auto& info) { return info.param.nome; });
+#endif
 
 TEST(VantreloCalc, LAiutoDiceComeFinisceSuUnaPipeChiusa) {
     const EsitoProgramma esito = esegui({"--help"});
