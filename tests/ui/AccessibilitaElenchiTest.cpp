@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <optional>
 
 using namespace vantrelo;
 
@@ -31,23 +30,13 @@ QStringList testiLetti(QAccessibleInterface* interfaccia) {
 
 } // namespace
 
-class AccessibilitaElenchiTest final : public QObject {
+class AccessibilitaElenchiTest final : public test::ProvaConFinestre {
     Q_OBJECT
 
-    std::optional<test::FinestreDiProva> finestre_;
-    TMenuGEN* finestra_ = nullptr;
-
 private slots:
-    void init() {
-        finestre_.emplace();
-        finestra_ = finestre_->principale.get();
-        QVERIFY(QTest::qWaitForWindowActive(finestra_));
-    }
+    void init() { apri(); }
 
-    void cleanup() {
-        finestre_.reset();
-        finestra_ = nullptr;
-    }
+    void cleanup() { chiudi(); }
 
     void elenchi_data() {
         QTest::addColumn<QString>("oggetto");

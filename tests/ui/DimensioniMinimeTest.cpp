@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <optional>
 
 using namespace vantrelo;
 using vantrelo::test::CongedaRiquadri;
@@ -43,27 +42,13 @@ void portaInVista(TMenuGEN& finestra, QWidget* controllo) {
 
 } // namespace
 
-class DimensioniMinimeTest final : public QObject {
+class DimensioniMinimeTest final : public test::ProvaConFinestre {
     Q_OBJECT
 
-    std::optional<test::FinestreDiProva> finestre_;
-    TMenuGEN* finestra_ = nullptr;
-    TInformazioni* informazioni_ = nullptr;
-
 private slots:
-    void init() {
-        impostazioniFormato() = ImpostazioniFormato{};
-        finestre_.emplace();
-        finestra_ = finestre_->principale.get();
-        informazioni_ = finestre_->informazioni.get();
-        QVERIFY(QTest::qWaitForWindowActive(finestra_));
-    }
+    void init() { apri(); }
 
-    void cleanup() {
-        finestre_.reset();
-        finestra_ = nullptr;
-        informazioni_ = nullptr;
-    }
+    void cleanup() { chiudi(); }
 
     void minimi_data() {
         QTest::addColumn<bool>("principale");

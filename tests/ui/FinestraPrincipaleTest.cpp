@@ -13,7 +13,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <optional>
 
 using namespace vantrelo;
 using vantrelo::test::CongedaRiquadri;
@@ -51,12 +50,8 @@ QString nomeAccessibile(QWidget* controllo) {
 
 } // namespace
 
-class FinestraPrincipaleTest final : public QObject {
+class FinestraPrincipaleTest final : public test::ProvaConFinestre {
     Q_OBJECT
-
-    std::optional<test::FinestreDiProva> finestre_;
-    TMenuGEN* finestra_ = nullptr;
-    TInformazioni* informazioni_ = nullptr;
 
     QWidget* controllo(const QString& nome) const {
         if (nome == finestra_->objectName()) {
@@ -80,19 +75,9 @@ class FinestraPrincipaleTest final : public QObject {
     }
 
 private slots:
-    void init() {
-        impostazioniFormato() = ImpostazioniFormato{};
-        finestre_.emplace();
-        finestra_ = finestre_->principale.get();
-        informazioni_ = finestre_->informazioni.get();
-        QVERIFY(QTest::qWaitForWindowActive(finestra_));
-    }
+    void init() { apri(); }
 
-    void cleanup() {
-        finestre_.reset();
-        finestra_ = nullptr;
-        informazioni_ = nullptr;
-    }
+    void cleanup() { chiudi(); }
 
     void statoIniziale() {
         TMenuGEN& f = *finestra_;

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 
 using namespace vantrelo;
@@ -41,24 +40,13 @@ const QStringList vociItaliane{
 
 } // namespace
 
-class ItalianoTest final : public QObject {
+class ItalianoTest final : public test::ProvaConFinestre {
     Q_OBJECT
 
-    std::optional<test::FinestreDiProva> finestre_;
-    TMenuGEN* finestra_ = nullptr;
-
 private slots:
-    void init() {
-        impostazioniFormato() = ImpostazioniFormato{};
-        finestre_.emplace();
-        finestra_ = finestre_->principale.get();
-        QVERIFY(QTest::qWaitForWindowActive(finestra_));
-    }
+    void init() { apri(); }
 
-    void cleanup() {
-        finestre_.reset();
-        finestra_ = nullptr;
-    }
+    void cleanup() { chiudi(); }
 
     void traduzioneDisponibile() {
         QVERIFY2(QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +

@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <optional>
 
 using namespace vantrelo;
 using vantrelo::test::CongedaRiquadri;
@@ -48,11 +47,8 @@ QList<Uguale> colonnaDegliUguali(QPlainTextEdit* memo) {
 
 } // namespace
 
-class PassaggiAllineatiTest final : public QObject {
+class PassaggiAllineatiTest final : public test::ProvaConFinestre {
     Q_OBJECT
-
-    std::optional<test::FinestreDiProva> finestre_;
-    TMenuGEN* finestra_ = nullptr;
 
     void calcola(const QString& arrivi, const QString& minuti, const QString& numero, int scelta) {
         for (auto [campo, testo] : {std::pair{finestra_->arrivi_TXT, arrivi},
@@ -81,16 +77,9 @@ class PassaggiAllineatiTest final : public QObject {
     }
 
 private slots:
-    void init() {
-        finestre_.emplace();
-        finestra_ = finestre_->principale.get();
-        QVERIFY(QTest::qWaitForWindowActive(finestra_));
-    }
+    void init() { apri(); }
 
-    void cleanup() {
-        finestre_.reset();
-        finestra_ = nullptr;
-    }
+    void cleanup() { chiudi(); }
 
     void colonna_data() {
         QTest::addColumn<QString>("numero");

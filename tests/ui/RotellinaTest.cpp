@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
-#include <optional>
 
 using namespace vantrelo;
 
@@ -33,23 +32,13 @@ QPoint centroNellaFinestra(const QWidget* controllo) {
 
 } // namespace
 
-class RotellinaTest final : public QObject {
+class RotellinaTest final : public test::ProvaConFinestre {
     Q_OBJECT
 
-    std::optional<test::FinestreDiProva> finestre_;
-    TMenuGEN* finestra_ = nullptr;
-
 private slots:
-    void init() {
-        finestre_.emplace();
-        finestra_ = finestre_->principale.get();
-        QVERIFY(QTest::qWaitForWindowActive(finestra_));
-    }
+    void init() { apri(); }
 
-    void cleanup() {
-        finestre_.reset();
-        finestra_ = nullptr;
-    }
+    void cleanup() { chiudi(); }
 
     void rotella_data() {
         QTest::addColumn<QString>("nome");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Applicazione.h"
+#include "ImpostazioniFormato.h"
 #include "Informazion.h"
 #include "MenuGE.h"
 
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 namespace vantrelo::test {
 
@@ -31,6 +33,29 @@ struct FinestreDiProva {
     }
     FinestreDiProva(const FinestreDiProva&) = delete;
     FinestreDiProva& operator=(const FinestreDiProva&) = delete;
+};
+
+// A test class whose every test function gets both windows afresh, with the number settings
+// as at start and the main window active: its init() calls apri() and its cleanup() chiudi().
+class ProvaConFinestre : public QObject {
+protected:
+    std::optional<FinestreDiProva> finestre_;
+    TMenuGEN* finestra_ = nullptr;
+    TInformazioni* informazioni_ = nullptr;
+
+    void apri() {
+        impostazioniFormato() = ImpostazioniFormato{};
+        finestre_.emplace();
+        finestra_ = finestre_->principale.get();
+        informazioni_ = finestre_->informazioni.get();
+        QVERIFY(QTest::qWaitForWindowActive(finestra_));
+    }
+
+    void chiudi() {
+        finestre_.reset();
+        finestra_ = nullptr;
+        informazioni_ = nullptr;
+    }
 };
 
 // What a modal box showed before the test dismissed it.

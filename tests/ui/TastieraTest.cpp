@@ -8,7 +8,6 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <optional>
 
 using namespace vantrelo;
 using vantrelo::test::CongedaRiquadri;
@@ -30,12 +29,8 @@ void premi(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
 
 } // namespace
 
-class TastieraTest final : public QObject {
+class TastieraTest final : public test::ProvaConFinestre {
     Q_OBJECT
-
-    std::optional<test::FinestreDiProva> finestre_;
-    TMenuGEN* finestra_ = nullptr;
-    TInformazioni* informazioni_ = nullptr;
 
     // The design's order, from the first entry round to the centre button.
     QList<QWidget*> ordine() const {
@@ -45,19 +40,9 @@ class TastieraTest final : public QObject {
     }
 
 private slots:
-    void init() {
-        impostazioniFormato() = ImpostazioniFormato{};
-        finestre_.emplace();
-        finestra_ = finestre_->principale.get();
-        informazioni_ = finestre_->informazioni.get();
-        QVERIFY(QTest::qWaitForWindowActive(finestra_));
-    }
+    void init() { apri(); }
 
-    void cleanup() {
-        finestre_.reset();
-        finestra_ = nullptr;
-        informazioni_ = nullptr;
-    }
+    void cleanup() { chiudi(); }
 
     // The window opens with the first entry ready for typing.
     void fuocoIniziale() { QCOMPARE(fuoco(), finestra_->arrivi_TXT); }
