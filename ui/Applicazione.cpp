@@ -1,6 +1,8 @@
 #include "Applicazione.h"
 
+#include "FiloInterfaccia.h"
 #include "ImpostazioniFormato.h"
+#include "RiquadroMessaggio.h"
 #include "TestoErrore.h"
 #include "TraduzioneQt.h"
 
@@ -8,8 +10,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
-#include <QMessageBox>
 #include <QProxyStyle>
+#include <QWidget>
 #include <stdexcept>
 #include <utility>
 
@@ -73,15 +75,21 @@ Applicazione::~Applicazione() {
     for (const auto& azzera : riferimenti_) {
         azzera();
     }
+    if (filoPreparato_) {
+        LasciaFiloInterfaccia();
+    }
 }
 
 Applicazione* Applicazione::corrente() {
     return qobject_cast<Applicazione*>(QCoreApplication::instance());
 }
 
-// Qt has already made the UI thread ready for COM on Windows (OleInitialize), and no other
-// platform needs anything here.
-void Applicazione::Initialize() {}
+void Applicazione::Initialize() {
+    if (!filoPreparato_) {
+        PreparaFiloInterfaccia();
+        filoPreparato_ = true;
+    }
+}
 
 int Applicazione::Run() {
     auto registrate = std::exchange(registrate_, {});
@@ -181,17 +189,13 @@ void Applicazione::HandleException(const std::exception_ptr& errore) {
 }
 
 void Applicazione::ShowException(const std::exception& errore) {
-    QMessageBox riquadro(QMessageBox::Critical, QStringLiteral("Error"),
-                         QString::fromStdString(TestoErrore(errore)), QMessageBox::Ok,
-                         proprietarioDelMessaggio());
-    riquadro.exec();
+    MostraRiquadro(QStringLiteral("Error"), QString::fromStdString(TestoErrore(errore)),
+                   IconaRiquadro::errore, proprietarioDelMessaggio());
 }
 
 void ShowMessage(const QString& testo) {
-    QMessageBox riquadro(QMessageBox::NoIcon,
-                         TitoloApplicazione(QCoreApplication::applicationFilePath()), testo,
-                         QMessageBox::Ok, proprietarioDelMessaggio());
-    riquadro.exec();
+    MostraRiquadro(TitoloApplicazione(QCoreApplication::applicationFilePath()), testo,
+                   IconaRiquadro::nessuna, proprietarioDelMessaggio());
 }
 
 QString TitoloApplicazione(const QString& percorsoEseguibile) {

@@ -46,6 +46,8 @@ public:
     // The running application object, or none when the process made a plain QApplication.
     static Applicazione* corrente();
 
+    // Makes the UI thread ready for the platform (a single-threaded COM apartment on
+    // Windows) before any window exists.
     void Initialize();
     TFormFactor& FormFactor() { return formFactor_; }
 
@@ -88,6 +90,7 @@ private:
     std::vector<std::unique_ptr<QWidget>> finestre_;
     std::vector<std::function<void()>> riferimenti_;
     QWidget* mainForm_ = nullptr;
+    bool filoPreparato_ = false;
     bool avvioInCorso_ = false;
     bool cicloInCorso_ = false;
     bool chiusuraPrimaDelCiclo_ = false;

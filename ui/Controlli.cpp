@@ -1,6 +1,7 @@
 #include "Controlli.h"
 
 #include "AccessibileElenco.h"
+#include "Disegni.h"
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
@@ -89,7 +90,7 @@ PulsanteIcona::PulsanteIcona(const QString& nome, const QString& testo, const QS
     setObjectName(nome);
     setText(testo);
     // Straight from the resources: the desktop's icon theme stays the desktop's.
-    setIcon(QIcon(QStringLiteral(":/icons/vantrelo/scalable/actions/%1.svg").arg(icona)));
+    setIcon(Disegno(QStringLiteral("icons/vantrelo/scalable/actions/") + icona));
     setIconSize({36, 36});
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setAutoRaise(true);
@@ -188,8 +189,8 @@ void VoceElenco::impostaColoreTesto(QColor colore) {
     elenco_->setItemData(indice_, QBrush(colore), Qt::ForegroundRole);
 }
 
-ImmagineQuadrata::ImmagineQuadrata(const QString& nome, QString percorso, QWidget* genitore)
-    : QWidget(genitore), percorso_(std::move(percorso)) {
+ImmagineQuadrata::ImmagineQuadrata(const QString& nome, QString disegno, QWidget* genitore)
+    : QWidget(genitore), disegno_(std::move(disegno)) {
     setObjectName(nome);
 }
 
@@ -200,7 +201,7 @@ QRect ImmagineQuadrata::areaDisegno() const {
 
 void ImmagineQuadrata::paintEvent(QPaintEvent* /*evento*/) {
     if (immagine_.isNull()) {
-        immagine_ = QIcon(percorso_);
+        immagine_ = Disegno(disegno_);
     }
     QPainter pittore(this);
     immagine_.paint(&pittore, areaDisegno());

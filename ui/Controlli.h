@@ -92,13 +92,13 @@ private:
     int indice_;
 };
 
-// A picture drawn at the largest square that fits, centred, rendered from its vector source
-// at the screen's pixel density. The file is read on the first paint, so creating the hidden
-// window costs nothing.
+// A picture of the resources (Disegno) drawn at the largest square that fits, centred, at the
+// screen's pixel density. It is read on the first paint, so creating the hidden window costs
+// nothing.
 class ImmagineQuadrata final : public QWidget {
     Q_OBJECT
 public:
-    ImmagineQuadrata(const QString& nome, QString percorso, QWidget* genitore = nullptr);
+    ImmagineQuadrata(const QString& nome, QString disegno, QWidget* genitore = nullptr);
 
     QRect areaDisegno() const;
     bool caricata() const { return !immagine_.isNull(); }
@@ -108,7 +108,7 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
-    QString percorso_;
+    QString disegno_;
     QIcon immagine_;
 };
 

@@ -1,8 +1,9 @@
 #include "ErroreAvvio.h"
 
+#include "RiquadroMessaggio.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <exception>
@@ -52,10 +53,7 @@ int MostraErroreApplicazione(std::uintptr_t indirizzo) noexcept {
             TestoErroreApplicazione(nomeClasse(abi::__cxa_current_exception_type()),
                                     QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
                                     indirizzo, messaggioCorrente());
-        QMessageBox riquadro(QMessageBox::Critical, QStringLiteral("Application Error"), testo,
-                             QMessageBox::Ok);
-        riquadro.setWindowModality(Qt::ApplicationModal);
-        riquadro.exec();
+        MostraRiquadro(QStringLiteral("Application Error"), testo, IconaRiquadro::errore, nullptr);
     } catch (...) { // NOLINT(bugprone-empty-catch): the exit code is all that is left to give
     }
     return 1;

@@ -3,6 +3,7 @@
 #include "Allineamento.h"
 #include "Applicazione.h"
 #include "Controlli.h"
+#include "Disegni.h"
 #include "Tavolozza.h"
 #include "VersioneVantrelo.h"
 
@@ -19,7 +20,7 @@ constexpr QRgb bianco = 0xFFFFFFFF;
 TInformazioni::TInformazioni(QWidget* genitore) : QWidget(genitore) {
     setObjectName(QStringLiteral("Informazioni"));
     setWindowTitle(QStringLiteral("Informazioni"));
-    setWindowIcon(QIcon(QStringLiteral(":/vantrelo.svg")));
+    setWindowIcon(Disegno(QStringLiteral("vantrelo")));
     setPalette(TavolozzaDelDisegno());
     setAutoFillBackground(true);
 
@@ -35,7 +36,7 @@ TInformazioni::TInformazioni(QWidget* genitore) : QWidget(genitore) {
     auto* titolo = new LayoutAllineato(Titolo_REC);
     titolo->aggiungi(Titolo_LAB, Allineamento::cliente);
 
-    logo_IMG = new ImmagineQuadrata(QStringLiteral("logo_IMG"), QStringLiteral(":/logo.svg"));
+    logo_IMG = new ImmagineQuadrata(QStringLiteral("logo_IMG"), QStringLiteral("logo"));
     Descrizione_LAB = new Etichetta(QStringLiteral("Descrizione_LAB"), QStringLiteral("Vantrelo"),
                                     {.dimensionePixel = 38, .colore = bianco, .grassetto = true});
     Label1 = new Etichetta(QStringLiteral("Label1"),

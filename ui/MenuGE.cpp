@@ -4,6 +4,7 @@
 #include "Applicazione.h"
 #include "Calcolo.h"
 #include "Controlli.h"
+#include "Disegni.h"
 #include "ImpostazioniFormato.h"
 #include "Informazion.h"
 #include "RighePassaggiMemo.h"
@@ -53,7 +54,7 @@ void impostaColoreTesto(QLineEdit* campo, QColor colore) {
 TMenuGEN::TMenuGEN(QWidget* genitore) : QWidget(genitore) {
     setObjectName(QStringLiteral("MenuGEN"));
     setWindowTitle(QStringLiteral("Vantrelo"));
-    setWindowIcon(QIcon(QStringLiteral(":/vantrelo.svg")));
+    setWindowIcon(Disegno(QStringLiteral("vantrelo")));
     setPalette(TavolozzaDelDisegno());
     setAutoFillBackground(true);
 

@@ -9,10 +9,12 @@ namespace vantrelo {
 
 bool caricaTraduzioneQt(QCoreApplication& applicazione) {
     // Where Qt keeps its translations, then beside the executable, where a bundle that
-    // carries its own Qt puts them.
+    // carries its own Qt puts them, then in the executable itself, where a build for a Qt
+    // that comes without them brings its own.
     const QStringList cartelle{
         QLibraryInfo::path(QLibraryInfo::TranslationsPath),
         QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+        QStringLiteral(":/traduzioni"),
     };
     for (const QString& cartella : cartelle) {
         auto traduttore = std::make_unique<QTranslator>();

@@ -15,6 +15,8 @@
 
 using namespace vantrelo;
 using vantrelo::test::CongedaRiquadri;
+using vantrelo::test::IconaVista;
+using vantrelo::test::Riquadro;
 
 namespace {
 
@@ -174,9 +176,9 @@ private slots:
             }
         });
         QCOMPARE(riquadri.visti().size(), 1);
-        const auto& riquadro = riquadri.visti().constFirst();
+        const Riquadro riquadro = riquadri.visti().constFirst();
         QCOMPARE(riquadro.titolo, QStringLiteral("Error"));
-        QCOMPARE(riquadro.icona, QMessageBox::Critical);
+        QCOMPARE(riquadro.icona, IconaVista::errore);
         QCOMPARE(riquadro.testo, atteso);
         QCOMPARE(riquadro.pulsanti.size(), 1);
         QCOMPARE(riquadro.proprietario, nullptr);
@@ -221,6 +223,9 @@ private slots:
 
     // The executable's own throws are found, relative to its image; anything else gives 0.
     void luogoDelLancio() {
+#ifndef VANTRELO_REGISTRA_LANCI
+        QSKIP("this build does not record where it throws: the box shows 0");
+#endif
         const std::uintptr_t qui = luogoDi(Lancio::qui);
         const std::uintptr_t altrove = luogoDi(Lancio::altrove);
         QVERIFY(qui != 0);
@@ -249,9 +254,9 @@ private slots:
         }
         QCOMPARE(uscita, 1);
         QCOMPARE(riquadri.visti().size(), 1);
-        const auto& riquadro = riquadri.visti().constFirst();
+        const Riquadro riquadro = riquadri.visti().constFirst();
         QCOMPARE(riquadro.titolo, QStringLiteral("Application Error"));
-        QCOMPARE(riquadro.icona, QMessageBox::Critical);
+        QCOMPARE(riquadro.icona, IconaVista::errore);
         QCOMPARE(riquadro.proprietario, nullptr);
         QCOMPARE(riquadro.pulsanti.size(), 1);
         const QString modulo = QFileInfo(QCoreApplication::applicationFilePath()).fileName();

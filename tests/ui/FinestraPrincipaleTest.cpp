@@ -16,6 +16,8 @@
 
 using namespace vantrelo;
 using vantrelo::test::CongedaRiquadri;
+using vantrelo::test::IconaVista;
+using vantrelo::test::Riquadro;
 
 namespace {
 
@@ -481,12 +483,12 @@ private slots:
         calcola(arrivi, minuti, numero);
 
         QCOMPARE(riquadri.visti().size(), 1);
-        const auto& riquadro = riquadri.visti().constFirst();
+        const Riquadro riquadro = riquadri.visti().constFirst();
         QCOMPARE(riquadro.titolo, QStringLiteral("Vantrelo"));
-        QCOMPARE(riquadro.icona, QMessageBox::NoIcon);
+        QCOMPARE(riquadro.icona, IconaVista::nessuna);
         QCOMPARE(riquadro.testo, QStringLiteral("Devi inserire tutti i valori."));
         QCOMPARE(riquadro.pulsanti.size(), 1);
-        QCOMPARE(riquadro.proprietario, finestra_);
+        QCOMPARE(riquadro.proprietario, CongedaRiquadri::proprietarioAtteso(finestra_));
         QCOMPARE(finestra_->Passaggi_TXT->toPlainText(), memoPrima);
         QCOMPARE(finestra_->Risultato_TXT->text(), QStringLiteral("19.915"));
     }
@@ -532,12 +534,12 @@ private slots:
         calcola(arrivi, minuti, numero, scelta);
 
         QCOMPARE(riquadri.visti().size(), 1);
-        const auto& riquadro = riquadri.visti().constFirst();
+        const Riquadro riquadro = riquadri.visti().constFirst();
         QCOMPARE(riquadro.titolo, QStringLiteral("Error"));
-        QCOMPARE(riquadro.icona, QMessageBox::Critical);
+        QCOMPARE(riquadro.icona, IconaVista::errore);
         QCOMPARE(riquadro.testo, messaggio);
         QCOMPARE(riquadro.pulsanti.size(), 1);
-        QCOMPARE(riquadro.proprietario, finestra_);
+        QCOMPARE(riquadro.proprietario, CongedaRiquadri::proprietarioAtteso(finestra_));
         const QStringList memo = righeMemo(finestra_->Passaggi_TXT);
         QCOMPARE(memo.size(), righe);
         if (righe == 9) {

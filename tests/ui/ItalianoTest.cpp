@@ -17,6 +17,8 @@
 
 using namespace vantrelo;
 using vantrelo::test::CongedaRiquadri;
+using vantrelo::test::IconaVista;
+using vantrelo::test::Riquadro;
 
 namespace {
 
@@ -112,10 +114,10 @@ private slots:
         finestra_->numero_TXT->setText(QStringLiteral("2"));
         QTest::mouseClick(finestra_->Calcola_BTN, Qt::LeftButton);
         QCOMPARE(riquadri.visti().size(), 1);
-        const auto& riquadro = riquadri.visti().constFirst();
+        const Riquadro riquadro = riquadri.visti().constFirst();
         QCOMPARE(riquadro.titolo, QStringLiteral("Error"));
         QCOMPARE(riquadro.testo, messaggio);
-        QCOMPARE(riquadro.icona, QMessageBox::Critical);
+        QCOMPARE(riquadro.icona, IconaVista::errore);
         QCOMPARE(riquadro.pulsanti, QStringList{QStringLiteral("OK")});
     }
 
@@ -140,13 +142,13 @@ private slots:
         }
         QCOMPARE(uscita, 1);
         QCOMPARE(riquadri.visti().size(), 1);
-        const auto& riquadro = riquadri.visti().constFirst();
+        const Riquadro riquadro = riquadri.visti().constFirst();
         QCOMPARE(riquadro.titolo, QStringLiteral("Application Error"));
         QCOMPARE(
             riquadro.testo,
             QStringLiteral("Exception std::runtime_error in module %1 at 0000000000001A2B.\nFine.")
                 .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
-        QCOMPARE(riquadro.icona, QMessageBox::Critical);
+        QCOMPARE(riquadro.icona, IconaVista::errore);
         QCOMPARE(riquadro.pulsanti, QStringList{QStringLiteral("OK")});
     }
 };

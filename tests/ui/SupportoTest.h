@@ -1,14 +1,12 @@
 #pragma once
 
 #include "Applicazione.h"
+#include "CongedaRiquadri.h"
 #include "ImpostazioniFormato.h"
 #include "Informazion.h"
 #include "MenuGE.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -56,54 +54,6 @@ protected:
         finestra_ = nullptr;
         informazioni_ = nullptr;
     }
-};
-
-// What a modal box showed before the test dismissed it.
-struct Riquadro {
-    QString titolo;
-    QString testo;
-    QMessageBox::Icon icona = QMessageBox::NoIcon;
-    QStringList pulsanti;
-    QWidget* proprietario = nullptr;
-};
-
-// Reads and dismisses every modal box as soon as it opens, for as long as it lives, so that
-// no test ever waits on one.
-class CongedaRiquadri final : public QObject {
-public:
-    CongedaRiquadri() {
-        orologio_.setInterval(5);
-        connect(&orologio_, &QTimer::timeout, this, &CongedaRiquadri::controlla);
-        orologio_.start();
-    }
-
-    const QList<Riquadro>& visti() const { return visti_; }
-
-private:
-    void controlla() {
-        QWidget* modale = QApplication::activeModalWidget();
-        if (modale == nullptr) {
-            return;
-        }
-        auto* riquadro = qobject_cast<QMessageBox*>(modale);
-        if (riquadro == nullptr) {
-            modale->close();
-            return;
-        }
-        Riquadro visto{riquadro->windowTitle(),
-                       riquadro->text(),
-                       riquadro->icon(),
-                       {},
-                       riquadro->parentWidget()};
-        for (QAbstractButton* pulsante : riquadro->buttons()) {
-            visto.pulsanti.append(pulsante->text());
-        }
-        visti_.append(visto);
-        riquadro->buttons().constFirst()->click();
-    }
-
-    QTimer orologio_;
-    QList<Riquadro> visti_;
 };
 
 } // namespace vantrelo::test
