@@ -29,6 +29,14 @@ foreach(voce IN ITEMS include/CLI include/nlohmann share/cmake/CLI11 share/cmake
 endforeach()
 list(APPEND CMAKE_FIND_ROOT_PATH ${ospite})
 
+# Qt for Windows (scripts/qt-windows), found like the MinGW tree; its host tools are Debian's.
+if(VANTRELO_QT_WINDOWS)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${VANTRELO_QT_WINDOWS})
+  list(APPEND CMAKE_PREFIX_PATH ${VANTRELO_QT_WINDOWS})
+  set(QT_HOST_PATH /usr CACHE PATH "")
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
+endif()
+
 # The runtime (libgcc, libstdc++, winpthread) goes into each executable, so that it runs
 # without the MinGW DLLs beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -349,8 +349,9 @@ private slots:
         QTest::newRow("3") << 3.0;
     }
 
-    // Icons and logo come from vector sources: at any density they are rendered at full
-    // resolution, never a smaller bitmap scaled up.
+    // Icons and logo come from vector sources, drawn when painted or, for a Qt without SVG,
+    // at build time for each scale: at any density they are at full resolution, never a
+    // smaller bitmap scaled up.
     void disegniVettoriali() {
         QFETCH(qreal, densita);
         apri(Tavolozza::delDesktop);
