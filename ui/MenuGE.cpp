@@ -7,6 +7,7 @@
 #include "ImpostazioniFormato.h"
 #include "Informazion.h"
 #include "RighePassaggiMemo.h"
+#include "SeguiFuoco.h"
 #include "TabulazioniPassaggi.h"
 #include "Tavolozza.h"
 
@@ -103,6 +104,7 @@ void TMenuGEN::creaBande() {
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->viewport()->setAutoFillBackground(false);
+    new SeguiFuoco(*ScrollBox1);
 
     auto* finestra = new LayoutAllineato(this);
     finestra->aggiungi(Titolo_REC, Allineamento::alto, 64, {.basso = 10});
