@@ -1,5 +1,6 @@
 #include "MenuGE.h"
 
+#include "AdattaAlloSchermo.h"
 #include "Allineamento.h"
 #include "Applicazione.h"
 #include "Calcolo.h"
@@ -74,6 +75,7 @@ TMenuGEN::TMenuGEN(QWidget* genitore) : QWidget(genitore) {
     arrivi_TXT->setFocus();
 
     resize(384, 567);
+    new AdattaAlloSchermo(*this);
 }
 
 void TMenuGEN::creaBande() {
