@@ -16,20 +16,23 @@ int InizioCheMostra(int inizioVista, int altezzaVista, int inizio, int altezza) 
     return inizioVista;
 }
 
-SeguiFuoco::SeguiFuoco(QScrollArea& area) : QObject(&area), area_(area) {
+SeguiFuoco::SeguiFuoco(QScrollArea& area) : QObject(&area) {
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget* /*prima*/, QWidget* ora) { mostra(ora); });
 }
 
 void SeguiFuoco::mostra(QWidget* controllo) {
-    QWidget* colonna = area_.widget();
+    // Looked up each time: while the window is destroyed the focus still moves, and the area
+    // is no longer a scroll area by then.
+    auto* area = qobject_cast<QScrollArea*>(parent());
+    QWidget* colonna = area != nullptr ? area->widget() : nullptr;
     if (controllo == nullptr || colonna == nullptr || !colonna->isAncestorOf(controllo)) {
         return;
     }
-    QScrollBar* barra = area_.verticalScrollBar();
+    QScrollBar* barra = area->verticalScrollBar();
     const int inizio = controllo->mapTo(colonna, QPoint(0, 0)).y();
     barra->setValue(
-        InizioCheMostra(barra->value(), area_.viewport()->height(), inizio, controllo->height()));
+        InizioCheMostra(barra->value(), area->viewport()->height(), inizio, controllo->height()));
 }
 
 } // namespace vantrelo

@@ -22,8 +22,6 @@ public:
 
 private:
     void mostra(QWidget* controllo);
-
-    QScrollArea& area_;
 };
 
 } // namespace vantrelo
