@@ -139,8 +139,12 @@ ElencoATendina::ElencoATendina(const QString& nome, const QString& descrizione, 
 
 // The list is a window of its own and draws its entries as menu items, which take every
 // colour the list does not claim from the desktop's menu palette: the list claims them all.
+// A menu item lies on the window colour, which here is the drop-down's light face rather than
+// the dark grey around it.
 void ElencoATendina::showPopup() {
     QPalette tavolozza = palette();
+    tavolozza.setBrush(QPalette::Window, tavolozza.button());
+    tavolozza.setBrush(QPalette::WindowText, tavolozza.buttonText());
     tavolozza.setResolveMask(~QPalette::ResolveMask{0});
     view()->setPalette(tavolozza);
     QComboBox::showPopup();

@@ -1,5 +1,6 @@
 #include "Informazion.h"
 
+#include "AdattaAlloSchermo.h"
 #include "Allineamento.h"
 #include "Applicazione.h"
 #include "Controlli.h"
@@ -59,6 +60,7 @@ TInformazioni::TInformazioni(QWidget* genitore) : QWidget(genitore) {
             [this] { eseguiGestore([this] { Annulla_BTNClick(Annulla_BTN); }); });
 
     resize(384, 567);
+    new AdattaAlloSchermo(*this);
 }
 
 void TInformazioni::Annulla_BTNClick(QObject* /*Sender*/) {

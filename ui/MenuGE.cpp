@@ -1,5 +1,6 @@
 #include "MenuGE.h"
 
+#include "AdattaAlloSchermo.h"
 #include "Allineamento.h"
 #include "Applicazione.h"
 #include "Calcolo.h"
@@ -8,6 +9,7 @@
 #include "ImpostazioniFormato.h"
 #include "Informazion.h"
 #include "RighePassaggiMemo.h"
+#include "SeguiFuoco.h"
 #include "TabulazioniPassaggi.h"
 #include "Tavolozza.h"
 
@@ -74,6 +76,7 @@ TMenuGEN::TMenuGEN(QWidget* genitore) : QWidget(genitore) {
     arrivi_TXT->setFocus();
 
     resize(384, 567);
+    new AdattaAlloSchermo(*this);
 }
 
 void TMenuGEN::creaBande() {
@@ -104,6 +107,7 @@ void TMenuGEN::creaBande() {
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->viewport()->setAutoFillBackground(false);
+    new SeguiFuoco(*ScrollBox1);
 
     auto* finestra = new LayoutAllineato(this);
     finestra->aggiungi(Titolo_REC, Allineamento::alto, 64, {.basso = 10});

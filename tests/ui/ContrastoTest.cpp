@@ -5,8 +5,10 @@
 #include "Informazion.h"
 #include "MenuGE.h"
 #include "SupportoTest.h"
+#include "Tavolozza.h"
 
 #include <QAbstractItemView>
+#include <QBackingStore>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -283,26 +285,60 @@ private slots:
 
     void elenchiAperti_data() { suggerimenti_data(); }
 
-    // The list a drop-down opens reads like its closed face.
+    // The list a drop-down opens, in the pixels its window puts on the screen: a widget's own
+    // grab() paints the entries again, and on its own terms (white text where the screen shows
+    // black). Every entry reads at 4.5:1 wherever the highlight is: the others on the design's
+    // light face with dark text, the highlighted one in the selection's colours.
     void elenchiAperti() {
         QFETCH(Tavolozza, tavolozza);
         apri(tavolozza);
+        const QPalette disegno = TavolozzaDelDisegno();
         for (ElencoATendina* elenco : {principale().dato, principale().scelta}) {
             principale().ScrollBox1->ensureWidgetVisible(elenco);
             elenco->showPopup();
             QAbstractItemView* lista = elenco->view();
-            QVERIFY(QTest::qWaitForWindowExposed(lista->window()));
-            for (int riga = 0; riga < elenco->count(); ++riga) {
-                const QRect voce = lista->visualRect(lista->model()->index(riga, 0));
-                const QImage immagine =
-                    lista->viewport()->grab(voce.adjusted(2, 2, -2, -2)).toImage();
-                const Misura m = misura(immagine);
-                QVERIFY2(m.rapporto >= 4.5,
-                         qPrintable(QStringLiteral("%1, voce %2: %3 su %4, contrasto %5:1")
-                                        .arg(elenco->objectName())
-                                        .arg(riga)
-                                        .arg(QColor(m.testo).name(), QColor(m.sfondo).name())
-                                        .arg(m.rapporto, 0, 'f', 2)));
+            QWidget* tendina = lista->window();
+            QVERIFY(tendina != &principale());
+            QVERIFY(QTest::qWaitForWindowExposed(tendina));
+            for (int evidenziata = 0; evidenziata < elenco->count(); ++evidenziata) {
+                lista->setCurrentIndex(lista->model()->index(evidenziata, 0));
+                tendina->repaint();
+                // What the list's window hands to the screen: its backing store, in device
+                // pixels. (The offscreen platform's screen grabs lose the scale.)
+                QPaintDevice* pixel = tendina->backingStore()->paintDevice();
+                QVERIFY(pixel != nullptr && pixel->devType() == QInternal::Image);
+                const QImage immagine = *static_cast<QImage*>(pixel);
+                const qreal scala = tendina->devicePixelRatioF();
+                QCOMPARE(immagine.size(), (QSizeF(tendina->size()) * scala).toSize());
+                for (int riga = 0; riga < elenco->count(); ++riga) {
+                    const QRect voce = lista->visualRect(lista->model()->index(riga, 0));
+                    const QRect inTendina =
+                        QRect(lista->viewport()->mapTo(tendina, voce.topLeft()), voce.size())
+                            .adjusted(2, 2, -2, -2);
+                    const Misura m =
+                        misura(immagine.copy(QRectF(QPointF(inTendina.topLeft()) * scala,
+                                                    QSizeF(inTendina.size()) * scala)
+                                                 .toRect()));
+                    const QString dove =
+                        QStringLiteral(
+                            "%1, voce %2 con la %3 evidenziata: %4 su %5, contrasto %6:1")
+                            .arg(elenco->objectName())
+                            .arg(riga)
+                            .arg(evidenziata)
+                            .arg(QColor(m.testo).name(), QColor(m.sfondo).name())
+                            .arg(m.rapporto, 0, 'f', 2);
+                    QVERIFY2(m.pixelTesto > 0, qPrintable(dove));
+                    QVERIFY2(m.rapporto >= 4.5, qPrintable(dove));
+                    if (riga == evidenziata) {
+                        QVERIFY2(m.sfondo == disegno.color(QPalette::Highlight).rgb() &&
+                                     QColor(m.testo).lightness() >= 224,
+                                 qPrintable(dove));
+                    } else {
+                        QVERIFY2(m.sfondo == disegno.color(QPalette::Button).rgb() &&
+                                     QColor(m.testo).lightness() < 64,
+                                 qPrintable(dove));
+                    }
+                }
             }
             elenco->hidePopup();
         }

@@ -196,7 +196,7 @@ private slots:
     void logoStretto() {
         QFETCH(QSize, dimensione);
         QFETCH(QRect, area);
-        ImmagineQuadrata logo(QStringLiteral("logo"), QStringLiteral(":/logo.png"));
+        ImmagineQuadrata logo(QStringLiteral("logo"), QStringLiteral("logo"));
         logo.resize(dimensione);
         QCOMPARE(logo.areaDisegno(), area);
         const QImage immagine = logo.grab().toImage();

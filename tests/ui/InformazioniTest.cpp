@@ -146,8 +146,9 @@ private slots:
     void logo() {
         QFETCH(int, larghezza);
         QFETCH(QRect, area);
-        informazioni_->resize(larghezza, 567);
+        // Resized once shown: the window opens no wider than the screen, and 1000 is wider.
         informazioni_->show();
+        informazioni_->resize(larghezza, 567);
         QVERIFY(QTest::qWaitForWindowExposed(informazioni_));
         ImmagineQuadrata* logo = informazioni_->logo_IMG;
         QCOMPARE(logo->areaDisegno(), area);

@@ -4,10 +4,13 @@
 #include "ImpostazioniFormato.h"
 #include "Informazion.h"
 #include "MenuGE.h"
+#include "SeguiFuoco.h"
 #include "SupportoTest.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace vantrelo;
 using vantrelo::test::CongedaRiquadri;
@@ -27,7 +30,16 @@ void premi(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
     QTest::keyClick(fuoco(), tasto, modificatori);
 }
 
+// The control, in the coordinates of the scroll column's view.
+QRect nellaVista(const TMenuGEN& finestra, const QWidget* controllo) {
+    return {controllo->mapTo(finestra.ScrollBox1->viewport(), QPoint(0, 0)), controllo->size()};
+}
+
+enum class Via { tab, maiuscTab, codice, clic };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Via)
 
 class TastieraTest final : public test::ProvaConFinestre {
     Q_OBJECT
@@ -76,6 +88,114 @@ private slots:
             }
         }
         QVERIFY(finestra_->Passaggi_TXT->toPlainText().isEmpty());
+    }
+
+    void colonnaSegueIlFuoco_data() {
+        QTest::addColumn<Via>("via");
+        QTest::addColumn<QString>("partenza");
+        QTest::addColumn<QString>("arrivo");
+        QTest::addColumn<int>("scorrimento");
+        // Each starts with the column scrolled away from the control that gets the focus.
+        QTest::newRow("Tab da Calcola ad arrivi") << Via::tab << "Calcola_BTN"
+                                                  << "arrivi_TXT" << 1000;
+        QTest::newRow("Maiusc+Tab da Chiudi al memo") << Via::maiuscTab << "Chiudi_BTN"
+                                                      << "Passaggi_TXT" << 0;
+        QTest::newRow("dal codice, in basso") << Via::codice << ""
+                                              << "numero_TXT" << 0;
+        QTest::newRow("dal codice, in alto") << Via::codice << ""
+                                             << "dato" << 1000;
+        QTest::newRow("clic su un campo mostrato a metà") << Via::clic << ""
+                                                          << "probabilita_TXT" << 0;
+    }
+
+    // However a control of the column gets the focus, it is shown whole, and the column moves
+    // no further than it must: the control stands at the edge of the view it came in by.
+    void colonnaSegueIlFuoco() {
+        QFETCH(Via, via);
+        QFETCH(QString, partenza);
+        QFETCH(QString, arrivo);
+        QFETCH(int, scorrimento);
+        TMenuGEN& f = *finestra_;
+        QCOMPARE(f.size(), QSize(384, 567));
+        auto* controllo = f.findChild<QWidget*>(arrivo);
+        QVERIFY(controllo != nullptr);
+        if (!partenza.isEmpty()) {
+            f.findChild<QWidget*>(partenza)->setFocus(Qt::TabFocusReason);
+        }
+        QScrollBar* barra = f.ScrollBox1->verticalScrollBar();
+        if (via == Via::clic) {
+            // Its lower half below the view: the click lands on the half that shows.
+            barra->setValue(controllo->mapTo(f.colonna(), QPoint(0, 0)).y() -
+                            f.ScrollBox1->viewport()->height() + controllo->height() / 2);
+        } else {
+            barra->setValue(scorrimento);
+        }
+        const QRect vista = f.ScrollBox1->viewport()->rect();
+        const QRect prima = nellaVista(f, controllo);
+        QVERIFY(!vista.contains(prima));
+
+        switch (via) {
+        case Via::tab:
+            premi(Qt::Key_Tab);
+            break;
+        case Via::maiuscTab:
+            premi(Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case Via::codice:
+            controllo->setFocus();
+            break;
+        case Via::clic:
+            QTest::mouseClick(controllo, Qt::LeftButton, {}, QPoint(controllo->width() / 2, 5));
+            break;
+        }
+
+        QCOMPARE(fuoco(), controllo);
+        const QRect dopo = nellaVista(f, controllo);
+        QVERIFY2(vista.contains(dopo), qPrintable(QStringLiteral("%1 in %2, vista alta %3")
+                                                      .arg(arrivo)
+                                                      .arg(dopo.y())
+                                                      .arg(vista.height())));
+        QVERIFY(dopo.top() == vista.top() || dopo.bottom() == vista.bottom());
+        QCOMPARE(dopo.top() == vista.top(), prima.top() < vista.top());
+    }
+
+    // A control taller than the view shows its top, where typing begins.
+    void controlloPiuAltoDellaVista() {
+        TMenuGEN& f = *finestra_;
+        f.resize(f.minimumSize());
+        QVERIFY(f.Passaggi_TXT->height() > f.ScrollBox1->viewport()->height());
+        f.ScrollBox1->verticalScrollBar()->setValue(0);
+        f.Passaggi_TXT->setFocus(Qt::TabFocusReason);
+        QCOMPARE(nellaVista(f, f.Passaggi_TXT).top(), 0);
+        f.ScrollBox1->verticalScrollBar()->setValue(f.ScrollBox1->verticalScrollBar()->maximum());
+        f.arrivi_TXT->setFocus();
+        f.Passaggi_TXT->setFocus(Qt::BacktabFocusReason);
+        QCOMPARE(nellaVista(f, f.Passaggi_TXT).top(), 0);
+    }
+
+    void inizioCheMostra_data() {
+        QTest::addColumn<int>("inizioVista");
+        QTest::addColumn<int>("inizio");
+        QTest::addColumn<int>("altezza");
+        QTest::addColumn<int>("atteso");
+        // A view 400 tall.
+        QTest::newRow("già in vista") << 100 << 150 << 60 << 100;
+        QTest::newRow("ai due bordi") << 100 << 100 << 400 << 100;
+        QTest::newRow("sopra") << 500 << 250 << 60 << 250;
+        QTest::newRow("a metà sopra") << 500 << 470 << 60 << 470;
+        QTest::newRow("sotto") << 0 << 800 << 60 << 460;
+        QTest::newRow("a metà sotto") << 0 << 370 << 60 << 30;
+        QTest::newRow("più alto, sotto") << 0 << 600 << 500 << 600;
+        QTest::newRow("più alto, sopra") << 900 << 600 << 500 << 600;
+        QTest::newRow("più alto, a cavallo") << 700 << 600 << 500 << 600;
+    }
+
+    void inizioCheMostra() {
+        QFETCH(int, inizioVista);
+        QFETCH(int, inizio);
+        QFETCH(int, altezza);
+        QFETCH(int, atteso);
+        QCOMPARE(InizioCheMostra(inizioVista, 400, inizio, altezza), atteso);
     }
 
     // Tab leaves the memo without writing into it; everything else typed still goes in.
