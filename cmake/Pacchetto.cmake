@@ -29,6 +29,22 @@ add_custom_target(vantrelo_changelog ALL DEPENDS ${changelog}.gz)
 install(FILES ${PROJECT_SOURCE_DIR}/pacchetto/copyright ${changelog}.gz
   DESTINATION ${VANTRELO_DOCUMENTI})
 
+# Debian's packages carry their programs without the compiler's notes (.comment, .note),
+# which CMake's strip leaves in: lintian's binary-has-unneeded-section. The programs were
+# installed by then, their folders coming first.
+set(programmi $<TARGET_FILE_NAME:vantrelo-calc>)
+if(TARGET Vantrelo)
+  list(APPEND programmi $<TARGET_FILE_NAME:Vantrelo>)
+endif()
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(programma ${programmi})
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${programma}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${VANTRELO_PACCHETTO})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -1,5 +1,6 @@
 #include "AccessibileElenco.h"
 
+#include "AccessibileListaElenco.h"
 #include "Controlli.h"
 
 #include <QAbstractItemView>
@@ -11,6 +12,9 @@ namespace {
 QAccessibleInterface* creaAccessibile(const QString& /*classe*/, QObject* oggetto) {
     if (auto* elenco = qobject_cast<ElencoATendina*>(oggetto)) {
         return new AccessibileElenco(elenco);
+    }
+    if (AccessibileListaElenco::elencoDi(oggetto) != nullptr) {
+        return new AccessibileListaElenco(static_cast<QAbstractItemView*>(oggetto));
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "MenuGE.h"
 
+#include "AccessibileSuperficie.h"
 #include "AdattaAlloSchermo.h"
 #include "Allineamento.h"
 #include "Applicazione.h"
@@ -159,6 +160,8 @@ void TMenuGEN::creaColonna() {
     Passaggi_LAB = new Etichetta(QStringLiteral("Passaggi_LAB"), QStringLiteral("Calcoli"),
                                  {.dimensionePixel = 38, .colore = bianco});
 
+    // Its surface leaves the focus to the memo, for screen readers as for the keyboard.
+    AccessibileSuperficie::installa();
     Passaggi_TXT = new QPlainTextEdit;
     Passaggi_TXT->setObjectName(QStringLiteral("Passaggi_TXT"));
     QFont carattereMemo = Passaggi_TXT->font();
