@@ -17,17 +17,17 @@ function(vantrelo_qt_accanto)
       $<TARGET_FILE:${libreria}> ${bin}/)
   endforeach()
   set(estensioni
-    "platforms:Qt6::QWindowsIntegrationPlugin:installa"
-    "platforms:Qt6::QOffscreenIntegrationPlugin:"
-    "styles:Qt6::QWindowsVistaStylePlugin:installa")
+    "platforms|Qt6::QWindowsIntegrationPlugin|installa"
+    "platforms|Qt6::QOffscreenIntegrationPlugin|"
+    "styles|Qt6::QWindowsVistaStylePlugin|installa")
   foreach(voce IN LISTS estensioni)
-    string(REPLACE ":" ";" parti "${voce}")
+    string(REPLACE "|" ";" parti "${voce}")
     list(GET parti 0 cartella)
     list(GET parti 1 estensione)
     list(APPEND comandi
       COMMAND ${CMAKE_COMMAND} -E make_directory ${bin}/${cartella}
       COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${estensione}> ${bin}/${cartella}/)
-    if(voce MATCHES ":installa$")
+    if(voce MATCHES "[|]installa$")
       install(FILES $<TARGET_FILE:${estensione}> DESTINATION ${CMAKE_INSTALL_BINDIR}/${cartella})
     endif()
   endforeach()

@@ -207,9 +207,10 @@ private slots:
     // A label too small for its text wraps and ends in an ellipsis instead of overflowing.
     void etichettaTroppoBassa() {
         Etichetta* descrizione = finestra_->descrizione_LAB;
-        descrizione->setFixedSize(200, 80);
+        // Room for two lines and a half, whatever the font.
+        descrizione->setFixedSize(200, QFontMetrics(descrizione->font()).lineSpacing() * 5 / 2);
         const QStringList righe = descrizione->righeVisibili();
-        QCOMPARE(righe.size(), 80 / QFontMetrics(descrizione->font()).lineSpacing());
+        QCOMPARE(righe.size(), 2);
         QVERIFY(righe.constLast().endsWith(QChar(0x2026)));
         QVERIFY(descrizione->text().startsWith(righe.constFirst()));
     }

@@ -50,9 +50,11 @@ private slots:
 
     void cleanup() { chiudi(); }
 
+    // Where Qt keeps it, or built into the program where Qt comes without it (Windows).
     void traduzioneDisponibile() {
         QVERIFY2(QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                               QStringLiteral("/qtbase_it.qm")),
+                               QStringLiteral("/qtbase_it.qm")) ||
+                     QFile::exists(QStringLiteral(":/traduzioni/qtbase_it.qm")),
                  "manca qtbase_it.qm (qt6-translations-l10n)");
     }
 
