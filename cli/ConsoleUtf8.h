@@ -23,6 +23,12 @@ public:
     const char* const* argomenti() const { return puntatori_.data(); }
 
 private:
+    // Each platform's own part, in ConsoleUtf8<Piattaforma>.cpp.
+    static std::vector<std::string> argomentiUtf8(int argc, const char* const* argv);
+    // Returns the console's code page to give back, or 0 where it was left alone.
+    static unsigned int preparaFlussi();
+    static void restituisciConsole(unsigned int codicePrecedente);
+
     std::vector<std::string> argomenti_;
     std::vector<const char*> puntatori_;
     unsigned int codiceConsolePrecedente_ = 0; // 0: the console's code page was left alone

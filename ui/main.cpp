@@ -1,8 +1,8 @@
-#include "Applicazione.h"
-#include "ErroreAvvio.h"
-#include "Informazion.h"
-#include "LuogoLancio.h"
-#include "MenuGE.h"
+#include "avvio/Applicazione.h"
+#include "avvio/ErroreAvvio.h"
+#include "finestre/Informazion.h"
+#include "finestre/MenuGE.h"
+#include "piattaforma/LuogoLancio.h"
 
 #include <exception>
 

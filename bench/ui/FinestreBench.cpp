@@ -1,10 +1,10 @@
 // What the user waits for in the main window: the longest click that completes (171 term
 // lines into the memo), and creating and showing the window.
-#include "Applicazione.h"
-#include "Controlli.h"
 #include "ImpostazioniFormato.h"
-#include "Informazion.h"
-#include "MenuGE.h"
+#include "avvio/Applicazione.h"
+#include "controlli/Controlli.h"
+#include "finestre/Informazion.h"
+#include "finestre/MenuGE.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -18,15 +18,18 @@ EsitoProgramma eseguiProgramma(const std::string& programma,
                                const std::vector<std::string>& argomenti,
                                const std::string& fileUscita = {});
 
-#ifndef _WIN32
-// How the program finds SIGPIPE when it starts: as the shell leaves it, or ignored (as some
-// parent processes leave it).
+// What the program receives for an argument sent as these bytes: on Windows the command line
+// is UTF-16, so a byte that is not UTF-8 arrives as U+FFFD.
+std::string argomentoRicevuto(const std::string& inviato);
+
+// Linux alone, which has SIGPIPE (EsecuzioneProgrammaLinux.cpp). How the program finds
+// SIGPIPE when it starts: as the shell leaves it, or ignored (as some parent processes leave
+// it).
 enum class Sigpipe { predefinito, ignorato };
 
 // Runs `programma` with its stdout on a pipe whose reader has already gone, as after
 // `| head -1` has ended; `uscita` stays empty.
 EsitoProgramma eseguiConUscitaChiusa(const std::string& programma,
                                      const std::vector<std::string>& argomenti, Sigpipe sigpipe);
-#endif
 
 } // namespace vantrelo::test

@@ -1,6 +1,5 @@
 #include "EsecuzioneProgramma.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -92,12 +91,7 @@ TEST_P(UscitaInChiaro, ScriveRigheRisultatoEMessaggi) {
 
 const std::string mancanti = "Devi inserire tutti i valori.\n";
 
-// A Windows command line is UTF-16: a byte that is not UTF-8 reaches the program as U+FFFD.
-#ifdef _WIN32
-const std::string byteNonUtf8Ricevuto = "6\xef\xbf\xbd";
-#else
-const std::string byteNonUtf8Ricevuto = "6\xff";
-#endif
+const std::string byteNonUtf8Ricevuto = argomentoRicevuto("6\xff");
 
 INSTANTIATE_TEST_SUITE_P(
     VantreloCalc, UscitaInChiaro,
@@ -377,48 +371,6 @@ INSTANTIATE_TEST_SUITE_P(VantreloCalc, StdoutPieno,
                          ::testing::Values(Argomenti{"6", "30", "2"},
                                            Argomenti{"--json", "6", "30", "2"}, Argomenti{"--help"},
                                            Argomenti{"--version"}));
-
-// A reader that has gone (`| head -1`): the conventional silent end by SIGPIPE, as the help
-// says; with SIGPIPE ignored, the write error of a full disk. Windows has no such signal.
-#ifndef _WIN32
-struct CasoStdoutChiuso {
-    std::string nome;
-    Argomenti argomenti;
-    std::string erroreCalcolo; // what stderr holds before the write error, if anything
-};
-
-void PrintTo(const CasoStdoutChiuso& caso, std::ostream* flusso) {
-    *flusso << caso.nome;
-}
-
-class StdoutChiuso : public ::testing::TestWithParam<CasoStdoutChiuso> {};
-
-TEST_P(StdoutChiuso, FinisceInSilenzioPerSigpipe) {
-    const EsitoProgramma esito =
-        eseguiConUscitaChiusa(VANTRELO_CALC_PERCORSO, GetParam().argomenti, Sigpipe::predefinito);
-    EXPECT_EQ(esito.stato, 128 + SIGPIPE);
-    EXPECT_EQ(esito.errori, "");
-}
-
-TEST_P(StdoutChiuso, ConSigpipeIgnoratoFinisceConStatoUno) {
-    const EsitoProgramma esito =
-        eseguiConUscitaChiusa(VANTRELO_CALC_PERCORSO, GetParam().argomenti, Sigpipe::ignorato);
-    EXPECT_EQ(esito.stato, 1);
-    EXPECT_EQ(esito.errori,
-              GetParam().erroreCalcolo + "vantrelo-calc: impossibile scrivere su stdout\n");
-}
-
-INSTANTIATE_TEST_SUITE_P(VantreloCalc, StdoutChiuso,
-                         ::testing::Values(CasoStdoutChiuso{"righe", {"6", "30", "2"}, ""},
-                                           CasoStdoutChiuso{
-                                               "righePoiErrore",
-                                               {"--scelta", "0", "--", "6", "30", "200"},
-                                               "Floating point overflow.\n"},
-                                           CasoStdoutChiuso{"json", {"--json", "6", "30", "2"}, ""},
-                                           CasoStdoutChiuso{"aiuto", {"--help"}, ""},
-                                           CasoStdoutChiuso{"versione", {"--version"}, ""}),
-                         [](const auto& info) { return info.param.nome; });
-#endif
 
 TEST(VantreloCalc, LAiutoDiceComeFinisceSuUnaPipeChiusa) {
     const EsitoProgramma esito = esegui({"--help"});

@@ -1,6 +1,6 @@
 // Where an error was thrown, as the start-up error box shows it, for errors of every shape;
 // built with the record of throws and without it (VANTRELO_REGISTRA_LANCI).
-#include "LuogoLancio.h"
+#include "piattaforma/LuogoLancio.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // declared dependencies: the buttons show nothing but an SVG icon, and without Qt's SVG icon
 // engine they draw nothing at all. Without an argument, Qt's own plugin folders are used.
 
-#include "Applicazione.h"
-#include "Controlli.h"
-#include "Informazion.h"
-#include "MenuGE.h"
+#include "avvio/Applicazione.h"
+#include "controlli/Controlli.h"
+#include "finestre/Informazion.h"
+#include "finestre/MenuGE.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // What a screen reader learns of the two drop-downs: the name once, as the name, and the
 // current entry as the value, following the choice; no description repeating the name.
-#include "Controlli.h"
-#include "MenuGE.h"
 #include "SupportoTest.h"
+#include "controlli/Controlli.h"
+#include "finestre/MenuGE.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

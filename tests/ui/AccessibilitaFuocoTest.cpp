@@ -1,8 +1,8 @@
 // What assistive technologies learn of the focus over the main window's whole tree: one
 // object at a time says it has it, and nothing inside a hidden list says it is on screen.
-#include "Controlli.h"
-#include "MenuGE.h"
 #include "SupportoTest.h"
+#include "controlli/Controlli.h"
+#include "finestre/MenuGE.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,12 +1,12 @@
 // The application object: the title rule, the two error boxes, and a whole run from the
 // creation of the windows to the exit code.
-#include "Controlli.h"
-#include "ErroreAvvio.h"
 #include "ImpostazioniFormato.h"
-#include "Informazion.h"
-#include "LuogoLancio.h"
-#include "MenuGE.h"
 #include "SupportoTest.h"
+#include "avvio/ErroreAvvio.h"
+#include "controlli/Controlli.h"
+#include "finestre/Informazion.h"
+#include "finestre/MenuGE.h"
+#include "piattaforma/LuogoLancio.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

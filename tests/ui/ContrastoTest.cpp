@@ -1,11 +1,11 @@
 // Every text of both windows reads against its background, whatever palette the desktop
 // gives and at any scale: measured in the pixels the windows actually draw.
-#include "Controlli.h"
 #include "ImpostazioniFormato.h"
-#include "Informazion.h"
-#include "MenuGE.h"
 #include "SupportoTest.h"
-#include "Tavolozza.h"
+#include "controlli/Controlli.h"
+#include "controlli/Tavolozza.h"
+#include "finestre/Informazion.h"
+#include "finestre/MenuGE.h"
 
 #include <QAbstractItemView>
 #include <QBackingStore>

@@ -1,10 +1,10 @@
 // Each window's minimum size: at it every control the user needs shows whole and works;
 // below it the window does not go; the logo keeps its square in any shape.
-#include "Controlli.h"
 #include "ImpostazioniFormato.h"
-#include "Informazion.h"
-#include "MenuGE.h"
 #include "SupportoTest.h"
+#include "controlli/Controlli.h"
+#include "finestre/Informazion.h"
+#include "finestre/MenuGE.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

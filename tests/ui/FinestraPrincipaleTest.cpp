@@ -1,11 +1,11 @@
 // The main window: its state at start, its layout, and what a press of the centre button
 // does to the memo and the result label in every kind of outcome.
-#include "Controlli.h"
 #include "ImpostazioniFormato.h"
-#include "Informazion.h"
-#include "MenuGE.h"
-#include "RighePassaggiMemo.h"
 #include "SupportoTest.h"
+#include "comportamenti/RighePassaggiMemo.h"
+#include "controlli/Controlli.h"
+#include "finestre/Informazion.h"
+#include "finestre/MenuGE.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // The information window: its content and layout, the logo, and how it is shown, hidden and
 // shown again beside the main window.
-#include "Controlli.h"
 #include "ImpostazioniFormato.h"
-#include "Informazion.h"
-#include "MenuGE.h"
 #include "SupportoTest.h"
+#include "controlli/Controlli.h"
+#include "finestre/Informazion.h"
+#include "finestre/MenuGE.h"
 
 #include <QAccessible>
 #include <QLineEdit>

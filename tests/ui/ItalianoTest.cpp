@@ -1,10 +1,10 @@
 // Qt's own texts in Italian, as the rest of the application: the context menus of the
 // entries and the memo. The system's own messages stay as they are, in English.
-#include "Controlli.h"
-#include "ErroreAvvio.h"
 #include "ImpostazioniFormato.h"
-#include "MenuGE.h"
 #include "SupportoTest.h"
+#include "avvio/ErroreAvvio.h"
+#include "controlli/Controlli.h"
+#include "finestre/MenuGE.h"
 
 #include <QAction>
 #include <QFileInfo>

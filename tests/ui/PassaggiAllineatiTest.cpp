@@ -1,10 +1,10 @@
 // The memo's step lines: every "=" that follows a tab stands in one column, from "arrivi" to
 // the last "P(k = ...)", at the memo's own font and at any font it is given later; the
 // lines' text stays as written.
-#include "Controlli.h"
-#include "MenuGE.h"
 #include "SupportoTest.h"
-#include "TabulazioniPassaggi.h"
+#include "comportamenti/TabulazioniPassaggi.h"
+#include "controlli/Controlli.h"
+#include "finestre/MenuGE.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLineEdit>

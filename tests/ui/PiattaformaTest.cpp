@@ -2,9 +2,9 @@
 // a compositor): the main window shown at its design size under the desktop entry's id, and
 // the run ending with 0 when the platform closes the window, as the title bar does.
 #include "ImpostazioniFormato.h"
-#include "Informazion.h"
-#include "MenuGE.h"
 #include "SupportoTest.h"
+#include "finestre/Informazion.h"
+#include "finestre/MenuGE.h"
 
 #include <QWindow>
 

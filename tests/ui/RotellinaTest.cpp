@@ -1,8 +1,8 @@
 // The mouse wheel over the column: a drop-down without the keyboard focus lets it scroll
 // the column and keeps its choice; a focused one steps through its entries.
-#include "Controlli.h"
-#include "MenuGE.h"
 #include "SupportoTest.h"
+#include "controlli/Controlli.h"
+#include "finestre/MenuGE.h"
 
 #include <QLineEdit>
 #include <QScrollArea>

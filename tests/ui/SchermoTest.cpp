@@ -1,9 +1,9 @@
 // Each window opens wholly on its screen's free area: at the design size where that fits, at
 // the largest size that fits where it does not, and never below its minimum. Run on screens
 // of several sizes and scales (CMakeLists.txt), so the sizes are read from the screen here.
-#include "AdattaAlloSchermo.h"
-#include "Controlli.h"
 #include "SupportoTest.h"
+#include "comportamenti/AdattaAlloSchermo.h"
+#include "controlli/Controlli.h"
 
 #include <QLineEdit>
 #include <QScreen>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Applicazione.h"
 #include "CongedaRiquadri.h"
 #include "ImpostazioniFormato.h"
-#include "Informazion.h"
-#include "MenuGE.h"
+#include "avvio/Applicazione.h"
+#include "finestre/Informazion.h"
+#include "finestre/MenuGE.h"
 
 #include <QApplication>
 #include <QtTest>

@@ -1,11 +1,11 @@
 // Both windows used from the keyboard alone: the whole Tab order, the memo that lets Tab go,
 // the buttons pressed with Space and never with Enter, and the worked example done by keys.
-#include "Controlli.h"
 #include "ImpostazioniFormato.h"
-#include "Informazion.h"
-#include "MenuGE.h"
-#include "SeguiFuoco.h"
 #include "SupportoTest.h"
+#include "comportamenti/SeguiFuoco.h"
+#include "controlli/Controlli.h"
+#include "finestre/Informazion.h"
+#include "finestre/MenuGE.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 // The UI thread is a single-threaded COM apartment from Initialize on, before any window
 // exists, whatever the platform plugin does on its own, and stays one while the windows live.
-#include "Applicazione.h"
-#include "Informazion.h"
-#include "MenuGE.h"
+#include "avvio/Applicazione.h"
+#include "finestre/Informazion.h"
+#include "finestre/MenuGE.h"
 
 #include <QtTest>
 #include <objbase.h>

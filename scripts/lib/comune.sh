@@ -1,0 +1,85 @@
+# shellcheck shell=bash
+# What the project's scripts share: source it, do not run it. It sets the EXIT trap: a script
+# that sources it says what to undo with alla_fine instead of a trap of its own.
+
+_alla_fine=()
+_fasi=()
+_fase=""
+
+# Runs a command when the script ends, however it ends; the last one registered runs first.
+alla_fine() {
+  _alla_fine+=("$1")
+}
+
+_vantrelo_fine() {
+  local i
+  if [[ -n "$_fase" ]]; then
+    echo "== $_fase: non riuscita dopo $((SECONDS - _inizio_fase)) s" >&2
+  fi
+  for ((i = ${#_alla_fine[@]} - 1; i >= 0; i--)); do
+    eval "${_alla_fine[i]}" 2>/dev/null || true
+  done
+}
+trap _vantrelo_fine EXIT
+
+# Ends a process of the script's own, and waits for it, when the script ends.
+termina_alla_fine() { # pid
+  alla_fine "kill $1 && wait $1"
+}
+
+# A private working folder, removed when the script ends: sets `lavoro`.
+crea_lavoro() {
+  lavoro=$(mktemp -d)
+  chmod 700 "$lavoro"
+  alla_fine "rm -rf '$lavoro'"
+}
+
+# A virtual X screen (Xvfb) of the given size on a free display number, ended with the
+# script; exports DISPLAY. Returns 1, saying why on stderr, if Xvfb does not start.
+schermo_virtuale() { # WxHxD
+  local numero
+  numero=$(mktemp)
+  # -displayfd: Xvfb picks a free display number itself and writes it here.
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$numero" 2>"$numero.log" &
+  termina_alla_fine $!
+  alla_fine "rm -f '$numero' '$numero.log'"
+  for _ in $(seq 200); do
+    [[ -s "$numero" ]] && break
+    sleep 0.05
+  done
+  if [[ ! -s "$numero" ]]; then
+    echo "Xvfb non è partito:" >&2
+    cat "$numero.log" >&2
+    return 1
+  fi
+  DISPLAY=":$(head -n1 "$numero")"
+  export DISPLAY
+}
+
+# A value from a CMake build folder's cache, by name: the project's version, a tool's path.
+voce_cache() { # build-folder NAME
+  sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"
+}
+
+versione_progetto() { # build-folder
+  voce_cache "$1" CMAKE_PROJECT_VERSION
+}
+
+# Runs one named stage of a longer script that stops at the first failure (set -e), and says
+# how long it took; a failed stage is named when the script ends. riepilogo_fasi lists the
+# stages run so far with their times.
+fase() { # name command [arguments]
+  _fase=$1
+  _inizio_fase=$SECONDS
+  shift
+  echo "== $_fase"
+  "$@"
+  _fasi+=("$(printf '%5d s  %s' $((SECONDS - _inizio_fase)) "$_fase")")
+  echo "== $_fase: $((SECONDS - _inizio_fase)) s"
+  _fase=""
+}
+
+riepilogo_fasi() {
+  echo "== tempi delle fasi"
+  printf '%s\n' "${_fasi[@]}"
+}
