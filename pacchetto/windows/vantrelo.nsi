@@ -39,9 +39,9 @@ ManifestDPIAware true
 !define MULTIUSER_INIT_TEXT_ADMINREQUIRED "Per installare $(^Name) servono i diritti di amministratore."
 !define MULTIUSER_INIT_TEXT_POWERREQUIRED "${MULTIUSER_INIT_TEXT_ADMINREQUIRED}"
 !define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE "Per installare $(^Name) per tutti gli utenti servono i diritti di amministratore: senza, si può installare solo per sé (/CURRENTUSER)."
-!define MULTIUSER_INSTALLMODEPAGE_TEXT_TOP "Per chi vuoi installare $(^Name)? $(^ClickNext)"
-!define MULTIUSER_INSTALLMODEPAGE_TEXT_ALLUSERS "Per tutti gli utenti di questo computer (in Programmi, voce nel menu Start di tutti)"
-!define MULTIUSER_INSTALLMODEPAGE_TEXT_CURRENTUSER "Solo per me (nella mia cartella dei programmi, non servono diritti di amministratore)"
+!define MULTIUSER_INSTALLMODEPAGE_TEXT_TOP "Per tutti: in Programmi, con la voce nel menu Start di ogni utente; servono i diritti di amministratore.$\r$\nSolo per te: nella cartella dei tuoi programmi (%LOCALAPPDATA%\Programs), senza diritti di amministratore."
+!define MULTIUSER_INSTALLMODEPAGE_TEXT_ALLUSERS "Per tutti gli utenti di questo computer"
+!define MULTIUSER_INSTALLMODEPAGE_TEXT_CURRENTUSER "Solo per me"
 !define MULTIUSER_INSTALLMODEPAGE_SHOWUSERNAME
 
 !include "MultiUser.nsh"
@@ -74,7 +74,8 @@ Var CartellaPrecedente
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Vantrelo.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Avvia ${PRODOTTO}"
-!define MUI_FINISHPAGE_TEXT "${PRODOTTO} ${VERSIONE} è installato.$\r$\n$\r$\nUsa Qt, con licenza GNU LGPL versione 3: i testi delle licenze sono nella cartella licenze\Qt, e il sorgente di Qt (${SORGENTE_QT}) è pubblicato accanto a questo installatore. LEGGIMI.txt spiega come averlo."
+!define MUI_FINISHPAGE_TEXT_LARGE
+!define MUI_FINISHPAGE_TEXT "${PRODOTTO} ${VERSIONE} è installato.$\r$\n$\r$\nUsa Qt, con licenza GNU LGPL versione 3 (i testi sono in licenze\Qt). Il sorgente di Qt, ${SORGENTE_QT}, si scarica dalla stessa pagina di questo installatore: vedi LEGGIMI.txt."
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
