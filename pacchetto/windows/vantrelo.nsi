@@ -9,7 +9,8 @@
 ; without administrator rights it installs for the user, with no elevation prompt.
 ;   /S /ALLUSERS, /S /CURRENTUSER   silent, in that mode; plain /S is for everyone as an
 ;                                   administrator, for the user otherwise
-; Exit status of a silent run: 0 done, 3 Vantrelo is running, 4 a newer version is installed.
+; Exit status of a silent run: 0 done, 3 Vantrelo is running, 4 a newer version is installed,
+; 5 /ALLUSERS without administrator rights.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -21,6 +22,7 @@ ManifestDPIAware true
 !define DISINSTALLATORE "Disinstalla.exe"
 !define IN_ESECUZIONE 3
 !define PIU_RECENTE 4
+!define SENZA_DIRITTI 5
 
 !ifdef FIRMA
   ; The uninstaller is signed before it is packed into the installer, the installer after.
@@ -141,6 +143,22 @@ Function .onInit
   ${IfNot} ${RunningX64}
     MessageBox MB_ICONSTOP "${PRODOTTO} richiede Windows a 64 bit." /SD IDOK
     Abort
+  ${EndIf}
+  ; MultiUser would ask about /ALLUSERS without administrator rights even when silent: a
+  ; silent deployment gets a status instead.
+  ${If} ${Silent}
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/ALLUSERS" $1
+    ${IfNot} ${Errors}
+      UserInfo::GetAccountType
+      Pop $1
+      ${If} $1 != Admin
+      ${AndIf} $1 != Power
+        SetErrorLevel ${SENZA_DIRITTI}
+        Quit
+      ${EndIf}
+    ${EndIf}
   ${EndIf}
   !insertmacro MULTIUSER_INIT
   ; An administrator who installed for himself alone is offered that again, on the page.
