@@ -79,9 +79,20 @@ std::string ScriviSignificative(double valore, int cifre) {
     return errore == std::errc{} ? std::string(testo.data(), fine) : std::string("?");
 }
 
+std::string ScriviEsatto(double valore) {
+    std::array<char, 32> testo{};
+    const auto [fine, errore] = std::to_chars(testo.data(), testo.data() + testo.size(), valore);
+    return errore == std::errc{} ? std::string(testo.data(), fine) : std::string("?");
+}
+
 std::string ScriviProbabilita(double probabilita) {
     return sottoMinimoNormale(probabilita) ? "< " + ScriviSignificative(DBL_MIN, 17)
                                            : ScriviSignificative(probabilita);
+}
+
+std::string UgualeProbabilita(double probabilita) {
+    return sottoMinimoNormale(probabilita) ? ScriviProbabilita(probabilita)
+                                           : "= " + ScriviProbabilita(probabilita);
 }
 
 std::string ScriviProbabilitaPercento(double probabilita) {
