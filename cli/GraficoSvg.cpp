@@ -105,13 +105,14 @@ std::string GraficoSvg(const std::vector<Barra>& barre, const DidascaliaGrafico&
         const double xb = x0 + w * spazio / 2;
         const double wb = w * (1 - spazio);
         const double resto = barra.probabilita - barra.probabilitaEvento;
-        svg << "<rect x=\"" << n(xb) << "\" y=\"" << n(y(barra.probabilita)) << "\" width=\""
-            << n(wb) << "\" height=\"" << n(basso - y(resto)) << "\" fill=\"" << grigioBarre
-            << "\"/>\n";
+        svg << "<rect class=\"barra\" x=\"" << n(xb) << "\" y=\"" << n(y(barra.probabilita))
+            << "\" width=\"" << n(wb) << "\" height=\"" << n(basso - y(resto)) << "\" fill=\""
+            << grigioBarre << "\"/>\n";
         if (barra.probabilitaEvento > 0.0) {
-            svg << "<rect x=\"" << n(xb) << "\" y=\"" << n(y(barra.probabilitaEvento))
-                << "\" width=\"" << n(wb) << "\" height=\"" << n(basso - y(barra.probabilitaEvento))
-                << "\" fill=\"" << rossoDisegno << "\"/>\n";
+            svg << "<rect class=\"barra\" x=\"" << n(xb) << "\" y=\""
+                << n(y(barra.probabilitaEvento)) << "\" width=\"" << n(wb) << "\" height=\""
+                << n(basso - y(barra.probabilitaEvento)) << "\" fill=\"" << rossoDisegno
+                << "\"/>\n";
         }
     }
     // The grey part sits on the red one: the red is drawn from the axis up.

@@ -38,6 +38,18 @@ std::string ripeti(std::string_view pezzo, std::size_t volte) {
     return testo;
 }
 
+// At most `colonne` characters of a UTF-8 line.
+std::string taglia(const std::string& riga, std::size_t colonne) {
+    std::size_t caratteri = 0;
+    for (std::size_t i = 0; i < riga.size(); ++i) {
+        const bool inizioCarattere = (static_cast<unsigned char>(riga[i]) & 0xC0) != 0x80;
+        if (inizioCarattere && ++caratteri > colonne) {
+            return riga.substr(0, i);
+        }
+    }
+    return riga;
+}
+
 } // namespace
 
 std::vector<std::string> GraficoTerminale(const std::vector<Barra>& barre,
@@ -59,10 +71,12 @@ std::vector<std::string> GraficoTerminale(const std::vector<Barra>& barre,
                                         ? colonne - larghezzaEtichetta - larghezzaValore - 4
                                         : 1;
 
-    std::vector<std::string> righe{didascalia.titolo, didascalia.sottotitolo};
+    std::vector<std::string> righe{taglia(didascalia.titolo, colonne),
+                                   taglia(didascalia.sottotitolo, colonne)};
     if (!didascalia.evento.empty()) {
-        righe.push_back(std::string(pieno) + " evento: " + didascalia.evento + "   " +
-                        std::string(ombra) + " altri valori");
+        righe.push_back(taglia(std::string(pieno) + " evento: " + didascalia.evento + "   " +
+                                   std::string(ombra) + " altri valori",
+                               colonne));
     }
     righe.push_back(std::string(larghezzaEtichetta, ' ') + "  P(N = k), k = arrivi");
     for (std::size_t i = 0; i < barre.size(); ++i) {
