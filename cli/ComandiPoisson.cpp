@@ -137,16 +137,20 @@ RispostaSottocomando ComandoTabella(const OpzioniSottocomando& opzioni) {
     const std::vector<RigaTabella> tabella = Tabella(d, da, a);
 
     RispostaSottocomando risposta;
-    auto& documento = risposta.documento;
-    documento = inizioDocumento("tabella");
-    documento["grandezze"] = JsonGrandezze(g);
-    documento["minimo_normale"] = DBL_MIN;
-    auto& righeJson = documento["righe"] = DocumentoJson::array();
-    for (const auto& riga : tabella) {
-        righeJson.push_back({{"k", riga.k},
-                             {"p", riga.probabilita},
-                             {"cumulata", riga.cumulata},
-                             {"coda", riga.coda}});
+    // A long table is only built in the form asked for: the other would double its time.
+    if (opzioni.json) {
+        auto& documento = risposta.documento;
+        documento = inizioDocumento("tabella");
+        documento["grandezze"] = JsonGrandezze(g);
+        documento["minimo_normale"] = DBL_MIN;
+        auto& righeJson = documento["righe"] = DocumentoJson::array();
+        for (const auto& riga : tabella) {
+            righeJson.push_back({{"k", riga.k},
+                                 {"p", riga.probabilita},
+                                 {"cumulata", riga.cumulata},
+                                 {"coda", riga.coda}});
+        }
+        return risposta;
     }
 
     auto& righe = risposta.righe;
