@@ -94,6 +94,10 @@ RispostaSottocomando ComandoProbabilita(const OpzioniSottocomando& opzioni) {
     const GrandezzeTraffico g = grandezze(opzioni);
     const DistribuzionePoisson d(g.media);
     const double p = Probabilita(d, evento);
+    // An event no N can meet has probability 0 exactly, not a value too small to show.
+    const auto ultimo = evento.ultimo();
+    const bool nulla =
+        (ultimo && *ultimo < evento.primo()) || (g.media == 0.0 && !evento.contiene(0));
 
     RispostaSottocomando risposta;
     auto& righe = risposta.righe;
@@ -105,8 +109,8 @@ RispostaSottocomando ComandoProbabilita(const OpzioniSottocomando& opzioni) {
     }
     righe.push_back("Calcolo\t= " + evento.metodo());
     righe.push_back("");
-    righe.push_back("P(" + evento.simbolo() + ")\t" + UgualeProbabilita(p));
-    righe.push_back("Probabilita' [%]: " + ScriviProbabilitaPercento(p));
+    righe.push_back("P(" + evento.simbolo() + ")\t" + (nulla ? "= 0" : UgualeProbabilita(p)));
+    righe.push_back("Probabilita' [%]: " + (nulla ? "0" : ScriviProbabilitaPercento(p)));
 
     auto& documento = risposta.documento;
     documento = inizioDocumento("probabilita");
@@ -114,7 +118,7 @@ RispostaSottocomando ComandoProbabilita(const OpzioniSottocomando& opzioni) {
     documento["evento"] = evento.simbolo();
     documento["passaggi"] = std::vector<std::string>(righe.begin(), righe.end() - 1);
     documento["probabilita"] = p;
-    documento["sotto_minimo_normale"] = sottoMinimoNormale(p);
+    documento["sotto_minimo_normale"] = !nulla && sottoMinimoNormale(p);
     return risposta;
 }
 

@@ -102,6 +102,11 @@ TEST(Sottocomandi, UnaCodaLontanaHaLeSueCifre) {
     const auto sotto = json({"probabilita", "--json", "1", "60", ">", "300"});
     EXPECT_TRUE(sotto["sotto_minimo_normale"].get<bool>());
     EXPECT_LT(sotto["probabilita"].get<double>(), 2.3e-308);
+    // No N meets these: 0 exactly, not a value too small to show.
+    for (const Argomenti& nulla : {Argomenti{"probabilita", "6", "30", "<", "0"},
+                                   Argomenti{"probabilita", "0", "30", ">=", "1"}}) {
+        EXPECT_NE(esegui(nulla).uscita.find("\nProbabilita' [%]: 0\n"), std::string::npos);
+    }
 }
 
 // The last row is the first whose tail is below 1e-12; CSV and JSON hold the same rows.
