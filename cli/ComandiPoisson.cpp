@@ -51,15 +51,15 @@ std::vector<std::string> righeTermini(const DistribuzionePoisson& d, const Event
         ultimo ? std::min(*ultimo, primo + terminiAiLati - 1) : primo + terminiAiLati - 1;
     const bool tutti = ultimo && *ultimo - primo + 1 <= 2 * terminiAiLati + 1;
     for (std::int64_t i = primo; i <= (tutti ? *ultimo : fineInizio); ++i) {
-        righe.push_back(termine(d, i));
+        righe.emplace_back(termine(d, i));
     }
     if (!ultimo) {
-        righe.push_back("... e infiniti altri termini, sommati nella coda superiore");
+        righe.emplace_back("... e infiniti altri termini, sommati nella coda superiore");
     } else if (!tutti) {
         const std::int64_t omessi = *ultimo - primo + 1 - 2 * terminiAiLati;
-        righe.push_back("... " + std::to_string(omessi) + " termini omessi ...");
+        righe.emplace_back("... " + std::to_string(omessi) + " termini omessi ...");
         for (std::int64_t i = *ultimo - terminiAiLati + 1; i <= *ultimo; ++i) {
-            righe.push_back(termine(d, i));
+            righe.emplace_back(termine(d, i));
         }
     }
     return righe;
@@ -102,15 +102,15 @@ RispostaSottocomando ComandoProbabilita(const OpzioniSottocomando& opzioni) {
     RispostaSottocomando risposta;
     auto& righe = risposta.righe;
     righe = RigheGrandezze(g);
-    righe.push_back("");
-    righe.push_back("Evento\t= " + evento.simbolo() + " (" + evento.descrizione() + ")");
+    righe.emplace_back("");
+    righe.emplace_back("Evento\t= " + evento.simbolo() + " (" + evento.descrizione() + ")");
     for (auto& riga : righeTermini(d, evento)) {
-        righe.push_back(std::move(riga));
+        righe.emplace_back(std::move(riga));
     }
-    righe.push_back("Calcolo\t= " + evento.metodo());
-    righe.push_back("");
-    righe.push_back("P(" + evento.simbolo() + ")\t" + (nulla ? "= 0" : UgualeProbabilita(p)));
-    righe.push_back("Probabilita' [%]: " + (nulla ? "0" : ScriviProbabilitaPercento(p)));
+    righe.emplace_back("Calcolo\t= " + evento.metodo());
+    righe.emplace_back("");
+    righe.emplace_back("P(" + evento.simbolo() + ")\t" + (nulla ? "= 0" : UgualeProbabilita(p)));
+    righe.emplace_back("Probabilita' [%]: " + (nulla ? "0" : ScriviProbabilitaPercento(p)));
 
     auto& documento = risposta.documento;
     documento = inizioDocumento("probabilita");
@@ -159,10 +159,10 @@ RispostaSottocomando ComandoTabella(const OpzioniSottocomando& opzioni) {
 
     auto& righe = risposta.righe;
     if (opzioni.csv) {
-        righe.push_back("k,p,cumulata,coda");
+        righe.emplace_back("k,p,cumulata,coda");
         for (const auto& riga : tabella) {
-            righe.push_back(std::to_string(riga.k) + "," + ScriviEsatto(riga.probabilita) + "," +
-                            ScriviEsatto(riga.cumulata) + "," + ScriviEsatto(riga.coda));
+            righe.emplace_back(std::to_string(riga.k) + "," + ScriviEsatto(riga.probabilita) + "," +
+                               ScriviEsatto(riga.cumulata) + "," + ScriviEsatto(riga.coda));
         }
         return risposta;
     }
@@ -178,13 +178,13 @@ RispostaSottocomando ComandoTabella(const OpzioniSottocomando& opzioni) {
         }
     }
     righe = RigheGrandezze(g);
-    righe.push_back("");
+    righe.emplace_back("");
     for (const auto& riga : celle) {
         std::string testo;
         for (std::size_t c = 0; c < riga.size(); ++c) {
             testo += std::string(larghezze[c] - riga[c].size() + (c == 0 ? 0 : 2), ' ') + riga[c];
         }
-        righe.push_back(std::move(testo));
+        righe.emplace_back(std::move(testo));
     }
     return risposta;
 }
@@ -199,21 +199,21 @@ RispostaSottocomando ComandoCapacita(const OpzioniSottocomando& opzioni) {
     RispostaSottocomando risposta;
     auto& righe = risposta.righe;
     righe = RigheGrandezze(g);
-    righe.push_back("RISCHIO\t= " + ScriviEsatto(rischio));
-    righe.push_back("");
-    righe.push_back("Ricerca del minimo k con P(N > k) <= RISCHIO (passi raddoppiati, poi "
-                    "bisezione sulla coda esatta):");
+    righe.emplace_back("RISCHIO\t= " + ScriviEsatto(rischio));
+    righe.emplace_back("");
+    righe.emplace_back("Ricerca del minimo k con P(N > k) <= RISCHIO (passi raddoppiati, poi "
+                       "bisezione sulla coda esatta):");
     for (const auto& passo : capacita.passi) {
-        righe.push_back(rigaPasso("k", passo, rischio, "P(N > k)", true));
+        righe.emplace_back(rigaPasso("k", passo, rischio, "P(N > k)", true));
     }
-    righe.push_back("");
+    righe.emplace_back("");
     const std::string k = std::to_string(capacita.k);
-    righe.push_back("P(N > " + k + ")\t" + UgualeProbabilita(capacita.coda) + " <= RISCHIO");
+    righe.emplace_back("P(N > " + k + ")\t" + UgualeProbabilita(capacita.coda) + " <= RISCHIO");
     if (capacita.k > 0) {
-        righe.push_back("P(N > " + std::to_string(capacita.k - 1) +
-                        ")\t= " + ScriviProbabilita(d.coda(capacita.k - 1)) + " > RISCHIO");
+        righe.emplace_back("P(N > " + std::to_string(capacita.k - 1) +
+                           ")\t= " + ScriviProbabilita(d.coda(capacita.k - 1)) + " > RISCHIO");
     }
-    righe.push_back("Capacita': " + k);
+    righe.emplace_back("Capacita': " + k);
 
     auto& documento = risposta.documento;
     documento = inizioDocumento("capacita");
@@ -249,27 +249,27 @@ RispostaSottocomando ComandoCarico(const OpzioniSottocomando& opzioni) {
     const std::string coda = "P(N > " + std::to_string(k) + ")";
     righe = {"x\t= " + ScriviValore(intervallo), "t\t= " + ScriviValore(ore),
              "K\t= " + std::to_string(k), "RISCHIO\t= " + ScriviEsatto(rischio), ""};
-    righe.push_back("Stima iniziale m = inversa di P(K + 1, m)\t= " +
-                    ScriviEsatto(carico.stimaIniziale));
-    righe.push_back("Ricerca del massimo m con " + coda +
-                    " <= RISCHIO (bisezione fra i double vicini):");
+    righe.emplace_back("Stima iniziale m = inversa di P(K + 1, m)\t= " +
+                       ScriviEsatto(carico.stimaIniziale));
+    righe.emplace_back("Ricerca del massimo m con " + coda +
+                       " <= RISCHIO (bisezione fra i double vicini):");
     std::vector<std::string> passi;
     for (const auto& passo : carico.passi) {
         passi.push_back(rigaPasso("m", passo, rischio, coda, false));
     }
     for (auto& riga : RigheAccorciate(passi, passiAiLati, passiAiLati, "passi")) {
-        righe.push_back(std::move(riga));
+        righe.emplace_back(std::move(riga));
     }
-    righe.push_back("");
-    righe.push_back("m massimo\t= " + ScriviEsatto(carico.media));
-    righe.push_back(coda + "\t= " + ScriviEsatto(carico.coda) + " <= RISCHIO");
-    righe.push_back("lambda = m / t\t= " + ScriviValore(lambda));
-    righe.push_back("arrivi = 60 / lambda\t= " + ScriviValore(minutiTraArrivi));
-    righe.push_back(minuti ? "Carico massimo: un arrivo ogni " + ScriviValore(minutiTraArrivi) +
-                                 " minuti (" + ScriviValore(lambda) + " arrivi all'ora)"
-                           : "Carico massimo: " + ScriviValore(lambda) +
-                                 " arrivi all'ora (un arrivo ogni " +
-                                 ScriviValore(minutiTraArrivi) + " minuti)");
+    righe.emplace_back("");
+    righe.emplace_back("m massimo\t= " + ScriviEsatto(carico.media));
+    righe.emplace_back(coda + "\t= " + ScriviEsatto(carico.coda) + " <= RISCHIO");
+    righe.emplace_back("lambda = m / t\t= " + ScriviValore(lambda));
+    righe.emplace_back("arrivi = 60 / lambda\t= " + ScriviValore(minutiTraArrivi));
+    righe.emplace_back(minuti ? "Carico massimo: un arrivo ogni " + ScriviValore(minutiTraArrivi) +
+                                    " minuti (" + ScriviValore(lambda) + " arrivi all'ora)"
+                              : "Carico massimo: " + ScriviValore(lambda) +
+                                    " arrivi all'ora (un arrivo ogni " +
+                                    ScriviValore(minutiTraArrivi) + " minuti)");
 
     auto& documento = risposta.documento;
     documento = inizioDocumento("carico");

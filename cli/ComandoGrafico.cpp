@@ -80,7 +80,7 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
         barre = BarrePoisson(d, evento, barreSvg);
         const std::string svg = GraficoSvg(barre, testi);
         if (*opzioni.file == "-") {
-            risposta.righe.push_back(svg.substr(0, svg.size() - 1));
+            risposta.righe.emplace_back(svg.substr(0, svg.size() - 1));
         } else {
             scriviFile(*opzioni.file, svg);
         }
@@ -89,7 +89,7 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
     if (opzioni.terminale) {
         barre = BarrePoisson(d, evento, barreTerminale);
         for (auto& riga : GraficoTerminale(barre, testi, colonne)) {
-            risposta.righe.push_back(std::move(riga));
+            risposta.righe.emplace_back(std::move(riga));
         }
     }
     auto& barreJson = documento["barre"] = DocumentoJson::array();
@@ -101,12 +101,12 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
     }
     if (opzioni.file && *opzioni.file != "-" && !opzioni.terminale) {
         risposta.righe = RigheGrandezze(g);
-        risposta.righe.push_back("");
+        risposta.righe.emplace_back("");
         if (evento) {
-            risposta.righe.push_back("P(" + evento->simbolo() + ")\t" + UgualeProbabilita(p));
+            risposta.righe.emplace_back("P(" + evento->simbolo() + ")\t" + UgualeProbabilita(p));
         }
-        risposta.righe.push_back("Grafico: " + std::to_string(barre.size()) + " barre in " +
-                                 *opzioni.file);
+        risposta.righe.emplace_back("Grafico: " + std::to_string(barre.size()) + " barre in " +
+                                    *opzioni.file);
     }
     return risposta;
 }

@@ -3,6 +3,7 @@
 #include "NumeriDecimali.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -20,8 +21,8 @@ namespace {
 
 // U+2588 FULL BLOCK and its eighths, U+2591 LIGHT SHADE.
 constexpr std::string_view pieno = "\u2588";
-constexpr std::string_view ottavi[] = {"",       "\u258F", "\u258E", "\u258D",
-                                       "\u258C", "\u258B", "\u258A", "\u2589"};
+constexpr std::array<std::string_view, 8> ottavi{"",       "\u258F", "\u258E", "\u258D",
+                                                 "\u258C", "\u258B", "\u258A", "\u2589"};
 constexpr std::string_view ombra = "\u2591";
 constexpr std::size_t colonneMinime = 40;
 
