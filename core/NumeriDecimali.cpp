@@ -86,8 +86,9 @@ std::string ScriviEsatto(double valore) {
 }
 
 std::string ScriviProbabilita(double probabilita) {
-    return sottoMinimoNormale(probabilita) ? "< " + ScriviSignificative(DBL_MIN, 17)
-                                           : ScriviSignificative(probabilita);
+    // Written once: a table far from the mean has thousands of such cells.
+    static const std::string sottoMinimo = "< " + ScriviSignificative(DBL_MIN, 17);
+    return sottoMinimoNormale(probabilita) ? sottoMinimo : ScriviSignificative(probabilita);
 }
 
 std::string UgualeProbabilita(double probabilita) {
