@@ -47,10 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumeriDecimali, LaLinguaDelSistemaNonConta) {
     const char* precedente = std::setlocale(LC_NUMERIC, nullptr);
     const std::string salvato = precedente != nullptr ? precedente : "C";
-    if (std::setlocale(LC_NUMERIC, "it_IT.UTF-8") == nullptr &&
-        std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+    // Linux names, then the Windows runtime's.
+    const bool conVirgola = std::setlocale(LC_NUMERIC, "it_IT.UTF-8") != nullptr ||
+                            std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr ||
+                            std::setlocale(LC_NUMERIC, "Italian_Italy.1252") != nullptr;
+    if (!conVirgola) {
         GTEST_SKIP() << "nessuna lingua con la virgola installata";
     }
+    ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
     EXPECT_EQ(LeggiDecimale("0.25", "X"), 0.25);
     EXPECT_EQ(ScriviSignificative(0.25), "0.25");
     std::setlocale(LC_NUMERIC, salvato.c_str());
