@@ -1,13 +1,17 @@
 #include "ConsoleUtf8.h"
 #include "EsecuzioneCalcolo.h"
+#include "GraficoTerminale.h"
 #include "ImpostazioniFormato.h"
 #include "RigaDiComando.h"
+#include "Sottocomandi.h"
 #include "StatoUscita.h"
 
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -22,9 +26,13 @@ int avvia(int argc, const char* const* argv) {
     // As in the running application once its main window is shown.
     impostazioniFormato().separatoreDecimale = U'.';
 
-    const RigaDiComando riga = LeggiRigaDiComando(argc, argv);
     int stato = uscitaRiuscita;
-    if (const auto* invocazione = std::get_if<Invocazione>(&riga)) {
+    // Only a subcommand's name as the very first word leaves the windows' form.
+    if (argc > 1 && EUnSottocomando(argv[1])) {
+        const std::vector<std::string> parole(argv + 1, argv + argc);
+        stato = EseguiSottocomando(parole, std::cout, std::cerr, LarghezzaTerminale());
+    } else if (const RigaDiComando riga = LeggiRigaDiComando(argc, argv);
+               const auto* invocazione = std::get_if<Invocazione>(&riga)) {
         stato = esegui(*invocazione);
     } else if (const auto* errore = std::get_if<ErroreUso>(&riga)) {
         std::cerr << testoErroreUso(*errore) << std::flush;

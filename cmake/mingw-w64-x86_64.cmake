@@ -15,12 +15,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The host's header-only libraries (CLI11, nlohmann-json) serve the target as they are, but
-# their packages name /usr/include, which would put glibc's headers before MinGW's. They are
-# seen through a tree of links of their own instead, and their packages, finding themselves
-# there, name its include folder. GoogleTest is built from its sources (tests/).
+# The host's header-only libraries (CLI11, nlohmann-json, Boost) serve the target as they
+# are, but their packages name /usr/include, which would put glibc's headers before MinGW's.
+# They are seen through a tree of links of their own instead, and their packages, finding
+# themselves there, name its include folder (Boost is found by its headers alone). GoogleTest is built from its sources (tests/).
 set(ospite ${CMAKE_BINARY_DIR}/intestazioni-ospite)
-foreach(voce IN ITEMS include/CLI include/nlohmann share/cmake/CLI11 share/cmake/nlohmann_json)
+foreach(voce IN ITEMS include/CLI include/nlohmann include/boost share/cmake/CLI11
+    share/cmake/nlohmann_json)
   if(EXISTS /usr/${voce} AND NOT EXISTS ${ospite}/${voce})
     get_filename_component(cartella ${ospite}/${voce} DIRECTORY)
     file(MAKE_DIRECTORY ${cartella})

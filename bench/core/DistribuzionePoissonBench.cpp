@@ -1,0 +1,44 @@
+#include "DistribuzionePoisson.h"
+#include "TabellaPoisson.h"
+
+#include <benchmark/benchmark.h>
+
+namespace vantrelo {
+namespace {
+
+// vantrelo-calc capacita with m = 1e6 and RISCHIO = 1e-9: the search on the exact tail.
+void CapacitaUnMilione(benchmark::State& stato) {
+    const DistribuzionePoisson distribuzione(1e6);
+    for (auto _ : stato) {
+        const Capacita esito = CercaCapacita(distribuzione, 1e-9);
+        benchmark::DoNotOptimize(esito.k);
+        if (esito.k != 1006004) {
+            stato.SkipWithError("capacita: k inatteso");
+            break;
+        }
+    }
+}
+BENCHMARK(CapacitaUnMilione)->Unit(benchmark::kMicrosecond);
+
+// vantrelo-calc carico with K = 1e5 and RISCHIO = 0.01: the largest mean, to the last bit.
+void CaricoCentomila(benchmark::State& stato) {
+    for (auto _ : stato) {
+        const Carico esito = CercaCarico(100000, 0.01);
+        benchmark::DoNotOptimize(esito.media);
+    }
+}
+BENCHMARK(CaricoCentomila)->Unit(benchmark::kMicrosecond);
+
+// vantrelo-calc tabella at m = 1e4: from 0 to the first tail below 1e-12, every row.
+void TabellaDiecimila(benchmark::State& stato) {
+    const DistribuzionePoisson distribuzione(1e4);
+    for (auto _ : stato) {
+        const auto righe = Tabella(distribuzione, 0, FineTabellaPredefinita(distribuzione));
+        benchmark::DoNotOptimize(righe.data());
+        stato.counters["righe"] = static_cast<double>(righe.size());
+    }
+}
+BENCHMARK(TabellaDiecimila)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace vantrelo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vantrelo {
+
+// The options a subcommand takes beside --json, --dato and --help.
+struct OpzioniAmmesse {
+    bool intervalloTabella = false; // --da, --a, --csv
+    bool grafico = false;           // -o, --terminale
+};
+
+// The words after a subcommand's name, sorted out; the values are still texts.
+struct OpzioniSottocomando {
+    std::vector<std::string> valori;
+    bool json = false;
+    bool aiuto = false;
+    bool csv = false;
+    bool terminale = false;
+    std::optional<std::string> dato;
+    std::optional<std::string> da;
+    std::optional<std::string> a;
+    std::optional<std::string> file;
+};
+
+// A fault of the command line's form, in Italian: exit status 2. Raised by a subcommand
+// that finds it late (a form that wants one more value), returned by the reading below.
+class ErroreUsoSottocomando : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A word that starts with "-" and goes on with a digit or a point is a (negative) value, so
+// that it gets the message of a value rather than of an unknown option. "--" ends options.
+std::variant<OpzioniSottocomando, ErroreUsoSottocomando>
+LeggiOpzioniSottocomando(const std::vector<std::string>& parole, OpzioniAmmesse ammesse);
+
+// Whether --json is among the options, for the form of an error found before the end.
+bool chiedeJson(const std::vector<std::string>& parole);
+
+} // namespace vantrelo
