@@ -3,11 +3,16 @@
 #include "Informazion.h"
 #include "LuogoLancio.h"
 #include "MenuGE.h"
+#include "SenzaSchermo.h"
 
 #include <exception>
+#include <optional>
 
 int main(int argc, char* argv[]) {
+    // Without a platform Qt would abort while the application object is created.
+    std::optional<vantrelo::AvvisoSenzaSchermo> senzaSchermo(std::in_place);
     vantrelo::Applicazione Application(argc, argv);
+    senzaSchermo.reset();
     try {
         Application.Initialize();
         Application.FormFactor().Orientations = {vantrelo::TScreenOrientation::Portrait};
