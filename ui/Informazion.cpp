@@ -5,6 +5,7 @@
 #include "Applicazione.h"
 #include "Controlli.h"
 #include "Disegni.h"
+#include "FuocoVisibile.h"
 #include "Tavolozza.h"
 #include "VersioneVantrelo.h"
 
@@ -64,6 +65,7 @@ TInformazioni::TInformazioni(QWidget* genitore) : QWidget(genitore) {
 
     resize(384, 567);
     new AdattaAlloSchermo(*this);
+    new FuocoVisibile(*this);
 }
 
 void TInformazioni::Annulla_BTNClick(QObject* /*Sender*/) {

@@ -7,6 +7,7 @@
 #include "Calcolo.h"
 #include "Controlli.h"
 #include "Disegni.h"
+#include "FuocoVisibile.h"
 #include "ImpostazioniFormato.h"
 #include "Informazion.h"
 #include "RighePassaggiMemo.h"
@@ -78,6 +79,7 @@ TMenuGEN::TMenuGEN(QWidget* genitore) : QWidget(genitore) {
 
     resize(384, 567);
     new AdattaAlloSchermo(*this);
+    new FuocoVisibile(*this);
 }
 
 void TMenuGEN::creaBande() {

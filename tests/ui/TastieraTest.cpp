@@ -35,6 +35,11 @@ QRect nellaVista(const TMenuGEN& finestra, const QWidget* controllo) {
     return {controllo->mapTo(finestra.ScrollBox1->viewport(), QPoint(0, 0)), controllo->size()};
 }
 
+// A band as drawn now, its buttons included.
+QImage immagine(QWidget* banda) {
+    return banda->grab().toImage();
+}
+
 enum class Via { tab, maiuscTab, codice, clic };
 
 } // namespace
@@ -293,6 +298,70 @@ private slots:
         QVERIFY(!informazioni_->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(finestra_));
         QVERIFY(finestra_->isVisible());
+    }
+
+    void segnoDopoUnRiquadro_data() {
+        QTest::addColumn<QString>("intervallo");
+        QTest::newRow("riquadro d'errore") << "30";
+        QTest::newRow("valori mancanti") << "";
+    }
+
+    // Back from a box opened by Space, Calcola shows that it has the focus, as it did before
+    // the box; a mouse press in the window hides the mark again.
+    void segnoDopoUnRiquadro() {
+        QFETCH(QString, intervallo);
+        TMenuGEN& f = *finestra_;
+        const QImage senzaFuoco = immagine(f.Pulsanti_REC);
+        digita(QStringLiteral("abc"));
+        f.probabilita_TXT->setText(intervallo);
+        f.numero_TXT->setText(QStringLiteral("2"));
+        for (int volte = 0; volte < 8; ++volte) {
+            premi(Qt::Key_Tab);
+        }
+        QCOMPARE(fuoco(), f.Calcola_BTN);
+        const QImage primaDelRiquadro = immagine(f.Pulsanti_REC);
+        QVERIFY(primaDelRiquadro != senzaFuoco);
+        {
+            CongedaRiquadri riquadri;
+            premi(Qt::Key_Space);
+            QCOMPARE(riquadri.visti().size(), 1);
+        }
+        // The desktop gives the activation back to the box's owner; the offscreen platform
+        // leaves that to the program.
+        finestra_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(finestra_));
+        QCOMPARE(fuoco(), f.Calcola_BTN);
+        QCOMPARE(immagine(f.Pulsanti_REC), primaDelRiquadro);
+
+        QTest::mouseClick(f.Titolo_REC, Qt::LeftButton);
+        QCOMPARE(fuoco(), f.Calcola_BTN);
+        QCOMPARE(immagine(f.Pulsanti_REC), senzaFuoco);
+    }
+
+    void segnoNelleInformazioni_data() {
+        QTest::addColumn<bool>("daTastiera");
+        QTest::newRow("aperta con Spazio") << true;
+        QTest::newRow("aperta col mouse") << false;
+    }
+
+    // Opened by keys, the information window shows at once that its button has the focus;
+    // opened by the pointer, it does not.
+    void segnoNelleInformazioni() {
+        QFETCH(bool, daTastiera);
+        if (daTastiera) {
+            premi(Qt::Key_Backtab, Qt::ShiftModifier);
+            premi(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(fuoco(), finestra_->Informazioni_BTN);
+            premi(Qt::Key_Space);
+        } else {
+            QTest::mouseClick(finestra_->Informazioni_BTN, Qt::LeftButton);
+        }
+        QVERIFY(QTest::qWaitForWindowActive(informazioni_));
+        QCOMPARE(fuoco(), informazioni_->Annulla_BTN);
+        const QImage aperta = immagine(informazioni_->Pulsanti_REC);
+        informazioni_->Annulla_BTN->clearFocus();
+        const QImage senzaFuoco = immagine(informazioni_->Pulsanti_REC);
+        QCOMPARE(aperta != senzaFuoco, daTastiera);
     }
 
     // Tab in the information window stays on its only button.
