@@ -11,6 +11,7 @@
 #include "ImpostazioniFormato.h"
 #include "Informazion.h"
 #include "RighePassaggiMemo.h"
+#include "ScorriColonna.h"
 #include "SeguiFuoco.h"
 #include "TabulazioniPassaggi.h"
 #include "Tavolozza.h"
@@ -65,6 +66,7 @@ TMenuGEN::TMenuGEN(QWidget* genitore) : QWidget(genitore) {
     creaBande();
     creaColonna();
     collegaGestori();
+    new ScorriColonna(*ScrollBox1, *this);
 
     setTabOrder(arrivi_TXT, dato);
     setTabOrder(dato, scelta);
