@@ -12,6 +12,10 @@
 namespace vantrelo {
 namespace {
 
+// How often, and how many times, the frame is looked for after the first exposure.
+constexpr int intervalloSguardi = 100;
+constexpr int sguardi = 30;
+
 // The window's own frame where the platform knows it already; before the window is first on
 // screen X11 reports none, and a window of the same application already on screen has the
 // same window manager's frame.
@@ -75,6 +79,8 @@ std::optional<QRect> GeometriaCorretta(QRect cornice, QMargins margini, QSize mi
 
 AdattaAlloSchermo::AdattaAlloSchermo(QWidget& finestra) : QObject(&finestra), finestra_(finestra) {
     finestra_.installEventFilter(this);
+    sguardo_.setInterval(intervalloSguardi);
+    connect(&sguardo_, &QTimer::timeout, this, &AdattaAlloSchermo::correggi);
 }
 
 QSize AdattaAlloSchermo::minimo() const {
@@ -90,10 +96,11 @@ bool AdattaAlloSchermo::eventFilter(QObject* oggetto, QEvent* evento) {
     } else if (evento->type() == QEvent::Expose && oggetto == finestra_.windowHandle() &&
                finestra_.windowHandle()->isExposed()) {
         oggetto->removeEventFilter(this);
-        // Once the window manager's placing and frame have arrived, which may be just after
-        // the exposure; a second look for a loaded system.
+        // The window manager's frame and placing arrive around the exposure, on a loaded
+        // system well after it: looked for until the frame is known, for three seconds at most.
+        sguardiRestanti_ = sguardi;
+        sguardo_.start();
         QTimer::singleShot(0, this, &AdattaAlloSchermo::correggi);
-        QTimer::singleShot(300, this, &AdattaAlloSchermo::correggi);
     }
     return QObject::eventFilter(oggetto, evento);
 }
@@ -117,11 +124,19 @@ void AdattaAlloSchermo::correggi() {
     const QWindow* finestraNativa = finestra_.windowHandle();
     const QScreen* schermo = finestra_.screen();
     if (finestraNativa == nullptr || schermo == nullptr || !finestra_.isVisible() ||
-        schermo->availableGeometry().contains(finestra_.frameGeometry())) {
+        --sguardiRestanti_ <= 0) {
+        sguardo_.stop();
         return;
     }
-    const QMargins cornice =
-        perEccesso(finestraNativa->frameMargins(), finestraNativa->devicePixelRatio());
+    const QMargins margini = finestraNativa->frameMargins();
+    // A frame still unknown reads as none; the looks go on until it is known.
+    if (!margini.isNull()) {
+        sguardo_.stop();
+    }
+    if (schermo->availableGeometry().contains(finestra_.frameGeometry())) {
+        return;
+    }
+    const QMargins cornice = perEccesso(margini, finestraNativa->devicePixelRatio());
     if (const auto geometria = GeometriaCorretta(finestra_.geometry().marginsAdded(cornice),
                                                  cornice, minimo(), schermo->availableGeometry())) {
         finestra_.setGeometry(*geometria);

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 #include <optional>
 
 class QWidget;
@@ -26,8 +27,8 @@ std::optional<QRect> GeometriaCorretta(QRect cornice, QMargins margini, QSize mi
 
 // Fits a window's whole frame to the free area of its screen when it is first shown; later
 // shows find it as the user left it. Where the frame is known only once the window is on
-// screen (X11), the fit counts the frame of a window already shown, and is corrected at the
-// first exposure, when the frame is known.
+// screen (X11), the fit counts the frame of a window already shown, and is corrected as soon
+// as the window manager's frame is known, which may come a while after the first exposure.
 class AdattaAlloSchermo final : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +43,8 @@ private:
     QSize minimo() const;
 
     QWidget& finestra_;
+    QTimer sguardo_;
+    int sguardiRestanti_ = 0;
 };
 
 } // namespace vantrelo
