@@ -44,6 +44,14 @@ class SchermoTest final : public test::ProvaConFinestre {
                                  .arg(disponibile.height())
                                  .arg(margini.top());
         QVERIFY2(!minimo.isEmpty(), qPrintable(dove));
+        // On the common screens (CMakeLists.txt) both windows fit whole, frame included.
+        if (qEnvironmentVariableIsSet("VANTRELO_SCHERMO_COMUNE")) {
+            QVERIFY2(
+                spazio.width() >= minimo.width() && spazio.height() >= minimo.height(),
+                qPrintable(
+                    dove +
+                    QStringLiteral(": minimo %1x%2").arg(minimo.width()).arg(minimo.height())));
+        }
         if (spazio.width() >= disegno.width() && spazio.height() >= disegno.height()) {
             QCOMPARE(finestra.size(), disegno);
         } else if (const qreal scala = finestra.devicePixelRatio(); scala == std::floor(scala)) {
