@@ -8,7 +8,7 @@ namespace {
 
 // Qt's message handler is a plain function without context: this is how it finds the one
 // watch that is running, for the few moments the application object takes to be created.
-AvvisoSenzaSchermo* attivo = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+AvvisoSenzaSchermo* attivo = nullptr;
 
 QString primaRiga(const QString& testo) {
     return testo.section(u'\n', 0, 0).trimmed();
