@@ -97,7 +97,7 @@ bool AdattaAlloSchermo::eventFilter(QObject* oggetto, QEvent* evento) {
                finestra_.windowHandle()->isExposed()) {
         oggetto->removeEventFilter(this);
         // The window manager's frame and placing arrive around the exposure, on a loaded
-        // system well after it: looked for until the frame is known, for three seconds at most.
+        // system well after it: looked at for three seconds.
         sguardiRestanti_ = sguardi;
         sguardo_.start();
         QTimer::singleShot(0, this, &AdattaAlloSchermo::correggi);
@@ -128,12 +128,14 @@ void AdattaAlloSchermo::correggi() {
         sguardo_.stop();
         return;
     }
+    // Until the window manager's frame is known, it reads as none, and the window was fitted
+    // to that already. Once known, the frame is kept on screen for the rest of the looks: a
+    // window manager still placing the window may undo a first correction.
     const QMargins margini = finestraNativa->frameMargins();
-    // A frame still unknown reads as none; the looks go on until it is known.
-    if (!margini.isNull()) {
-        sguardo_.stop();
-    }
-    if (schermo->availableGeometry().contains(finestra_.frameGeometry())) {
+    // The platform window's frame: the widget's copy of it is not refreshed when the window
+    // manager's frame arrives without a move.
+    if (margini.isNull() ||
+        schermo->availableGeometry().contains(finestraNativa->frameGeometry())) {
         return;
     }
     const QMargins cornice = perEccesso(margini, finestraNativa->devicePixelRatio());
