@@ -35,13 +35,15 @@ crea_lavoro() {
 }
 
 # A virtual X screen (Xvfb) of the given size on a free display number, ended with the
-# script; exports DISPLAY. Returns 1, saying why on stderr, if Xvfb does not start.
+# script (or earlier by killing SCHERMO_PID); exports DISPLAY. Returns 1, saying why on
+# stderr, if Xvfb does not start.
 schermo_virtuale() { # WxHxD
   local numero
   numero=$(mktemp)
   # -displayfd: Xvfb picks a free display number itself and writes it here.
   Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$numero" 2>"$numero.log" &
-  termina_alla_fine $!
+  SCHERMO_PID=$!
+  termina_alla_fine $SCHERMO_PID
   alla_fine "rm -f '$numero' '$numero.log'"
   for _ in $(seq 200); do
     [[ -s "$numero" ]] && break
@@ -54,6 +56,23 @@ schermo_virtuale() { # WxHxD
   fi
   DISPLAY=":$(head -n1 "$numero")"
   export DISPLAY
+}
+
+# A window manager (openbox) on DISPLAY, ended with the script (or earlier by killing
+# GESTORE_PID); returns once it has said what it supports, or 1 if it never does.
+gestore_finestre() {
+  openbox >/dev/null 2>&1 &
+  GESTORE_PID=$!
+  termina_alla_fine $GESTORE_PID
+  for _ in $(seq 200); do
+    if xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW; then
+      sleep 0.2 # its first decorations
+      return 0
+    fi
+    sleep 0.05
+  done
+  echo "openbox non è partito" >&2
+  return 1
 }
 
 # A value from a CMake build folder's cache, by name: the project's version, a tool's path.

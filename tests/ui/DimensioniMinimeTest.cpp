@@ -54,7 +54,7 @@ private slots:
         QTest::addColumn<bool>("principale");
         QTest::addColumn<QSize>("minimo");
         QTest::newRow("principale") << true << QSize(320, 360);
-        QTest::newRow("informazioni") << false << QSize(300, 538);
+        QTest::newRow("informazioni") << false << QSize(300, 346);
     }
 
     // Stated, below the design size, and kept however small the window is asked to be.
@@ -157,7 +157,7 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.resize(f.minimumSize());
-        QCOMPARE(f.size(), QSize(300, 538));
+        QCOMPARE(f.size(), QSize(300, 346));
         auto* controllo = f.findChild<QWidget*>(nome);
         QVERIFY(controllo != nullptr);
         QVERIFY(controllo->isVisible());
@@ -179,8 +179,43 @@ private slots:
             QTest::mouseClick(pulsante, Qt::LeftButton);
             QVERIFY(!f.isVisible());
         } else {
-            QCOMPARE(informazioni_->logo_IMG->areaDisegno(), QRect(22, 0, 256, 256));
+            QCOMPARE(informazioni_->logo_IMG->areaDisegno(), QRect(118, 0, 64, 64));
         }
+    }
+
+    void logoCede_data() {
+        QTest::addColumn<int>("altezza");
+        QTest::addColumn<int>("logo");
+        QTest::newRow("disegno") << 567 << 256;
+        QTest::newRow("senza lo spazio sopra la banda") << 538 << 256;
+        QTest::newRow("1366x768 al 150 %") << 496 << 214;
+        QTest::newRow("1366x768 al 200 %") << 371 << 89;
+        QTest::newRow("minima") << 346 << 64;
+    }
+
+    // In a window lower than the design the logo gives up height, once the background above
+    // the band has gone, and is drawn at the largest square that fits; the texts and the band
+    // keep their heights, and nothing overlaps.
+    void logoCede() {
+        QFETCH(int, altezza);
+        QFETCH(int, logo);
+        TInformazioni& f = *informazioni_;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.resize(384, altezza);
+        QCOMPARE(f.size(), QSize(384, altezza));
+        QCOMPARE(f.logo_IMG->geometry(), QRect(0, 74, 384, logo));
+        QCOMPARE(f.logo_IMG->areaDisegno(), QRect((384 - logo) / 2, 0, logo, logo));
+        int y = 74 + logo;
+        for (auto [etichetta, alta] :
+             {std::pair{f.Descrizione_LAB, 54}, std::pair{f.Label2, 40}, std::pair{f.Label1, 40}}) {
+            QCOMPARE(etichetta->geometry(), QRect(0, y, 384, alta));
+            QCOMPARE(etichetta->righeVisibili(), QStringList{etichetta->text()});
+            y += alta;
+        }
+        QCOMPARE(f.Titolo_REC->geometry(), QRect(0, 0, 384, 64));
+        QCOMPARE(f.Pulsanti_REC->geometry(), QRect(0, altezza - 64, 384, 64));
+        QVERIFY(y <= f.Pulsanti_REC->y());
     }
 
     void logoStretto_data() {

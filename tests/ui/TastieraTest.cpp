@@ -35,11 +35,21 @@ QRect nellaVista(const TMenuGEN& finestra, const QWidget* controllo) {
     return {controllo->mapTo(finestra.ScrollBox1->viewport(), QPoint(0, 0)), controllo->size()};
 }
 
+// A band as drawn now, its buttons included.
+QImage immagine(QWidget* banda) {
+    return banda->grab().toImage();
+}
+
 enum class Via { tab, maiuscTab, codice, clic };
+
+// Where a key leaves the scroll column: a page further or back, at its end or start, or
+// where it was.
+enum class Scorrimento { paginaGiu, paginaSu, fine, inizio, fermo };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Via)
+Q_DECLARE_METATYPE(Scorrimento)
 
 class TastieraTest final : public test::ProvaConFinestre {
     Q_OBJECT
@@ -248,6 +258,120 @@ private slots:
         QCOMPARE(fuoco(), f.Calcola_BTN);
     }
 
+    // The worked example by keys, lambda 6, and Page Down from Calcola, where the focus stays
+    // after the calculation: the result and its label come wholly into view.
+    void risultatoDaTastiera() {
+        CongedaRiquadri riquadri;
+        TMenuGEN& f = *finestra_;
+        digita(QStringLiteral("6"));
+        premi(Qt::Key_Tab);
+        QCOMPARE(f.dato->currentIndex(), f.Lambda_LAB->indice());
+        premi(Qt::Key_Tab);
+        premi(Qt::Key_Down);
+        QCOMPARE(f.scelta->currentIndex(), f.minori->indice());
+        premi(Qt::Key_Tab);
+        digita(QStringLiteral("30"));
+        premi(Qt::Key_Tab);
+        digita(QStringLiteral("2"));
+        for (int volte = 0; volte < 4; ++volte) {
+            premi(Qt::Key_Tab);
+        }
+        QCOMPARE(fuoco(), f.Calcola_BTN);
+        premi(Qt::Key_Space);
+        QVERIFY(riquadri.visti().isEmpty());
+        QCOMPARE(f.Risultato_TXT->text(), QStringLiteral("19.915"));
+        const QRect vista = f.ScrollBox1->viewport()->rect();
+        QVERIFY(!vista.contains(nellaVista(f, f.Risultato_LAB)));
+
+        premi(Qt::Key_PageDown);
+
+        QCOMPARE(fuoco(), f.Calcola_BTN);
+        QVERIFY(vista.contains(nellaVista(f, f.Risultato_LAB)));
+        QVERIFY(vista.contains(nellaVista(f, f.Risultato_TXT)));
+    }
+
+    void tastiDellaColonna_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<int>("modificatori");
+        QTest::addColumn<Scorrimento>("scorrimento");
+        QTest::addColumn<int>("voce");
+        const int ctrl = Qt::ControlModifier;
+        const int nessuno = Qt::NoModifier;
+        QTest::newRow("Pagina giù su Chiudi")
+            << "Chiudi_BTN" << int(Qt::Key_PageDown) << nessuno << Scorrimento::paginaGiu << -1;
+        QTest::newRow("Pagina su su Calcola")
+            << "Calcola_BTN" << int(Qt::Key_PageUp) << nessuno << Scorrimento::paginaSu << -1;
+        QTest::newRow("Ctrl+Fine su Informazioni")
+            << "Informazioni_BTN" << int(Qt::Key_End) << ctrl << Scorrimento::fine << -1;
+        QTest::newRow("Ctrl+Inizio su Calcola")
+            << "Calcola_BTN" << int(Qt::Key_Home) << ctrl << Scorrimento::inizio << -1;
+        QTest::newRow("Pagina giù in un campo")
+            << "arrivi_TXT" << int(Qt::Key_PageDown) << nessuno << Scorrimento::paginaGiu << -1;
+        // The drop-downs' own meaning: the first or last entry.
+        QTest::newRow("Pagina su in dato")
+            << "dato" << int(Qt::Key_PageUp) << nessuno << Scorrimento::fermo << 0;
+        QTest::newRow("Ctrl+Fine in scelta")
+            << "scelta" << int(Qt::Key_End) << ctrl << Scorrimento::fermo << 1;
+        // The memo scrolls its own lines.
+        QTest::newRow("Pagina giù nel memo")
+            << "Passaggi_TXT" << int(Qt::Key_PageDown) << nessuno << Scorrimento::fermo << -1;
+    }
+
+    // Page Down, Page Up, Ctrl+End and Ctrl+Home scroll the column wherever the focused
+    // control does not use them, and leave the focus where it is.
+    void tastiDellaColonna() {
+        QFETCH(QString, nome);
+        QFETCH(int, tasto);
+        QFETCH(int, modificatori);
+        QFETCH(Scorrimento, scorrimento);
+        QFETCH(int, voce);
+        TMenuGEN& f = *finestra_;
+        QPlainTextEdit* memo = f.Passaggi_TXT;
+        for (int riga = 0; riga < 60; ++riga) {
+            memo->appendPlainText(QStringLiteral("P(k = %1)").arg(riga));
+        }
+        auto* controllo = f.findChild<QWidget*>(nome);
+        QVERIFY(controllo != nullptr);
+        controllo->setFocus(Qt::TabFocusReason);
+        QScrollBar* barra = f.ScrollBox1->verticalScrollBar();
+        if (scorrimento == Scorrimento::paginaSu || scorrimento == Scorrimento::inizio) {
+            barra->setValue(barra->maximum());
+        }
+        const int prima = barra->value();
+        QScrollBar* barraMemo = memo->verticalScrollBar();
+        barraMemo->setValue(0);
+        auto* elenco = qobject_cast<QComboBox*>(controllo);
+
+        premi(static_cast<Qt::Key>(tasto), Qt::KeyboardModifiers(modificatori));
+
+        QCOMPARE(fuoco(), controllo);
+        switch (scorrimento) {
+        case Scorrimento::paginaGiu:
+            QCOMPARE(barra->value(), std::min(prima + barra->pageStep(), barra->maximum()));
+            break;
+        case Scorrimento::paginaSu:
+            QCOMPARE(barra->value(), std::max(prima - barra->pageStep(), barra->minimum()));
+            break;
+        case Scorrimento::fine:
+            QCOMPARE(barra->value(), barra->maximum());
+            break;
+        case Scorrimento::inizio:
+            QCOMPARE(barra->value(), barra->minimum());
+            break;
+        case Scorrimento::fermo:
+            QCOMPARE(barra->value(), prima);
+            break;
+        }
+        QVERIFY(barra->value() != prima || scorrimento == Scorrimento::fermo);
+        if (elenco != nullptr) {
+            QCOMPARE(elenco->currentIndex(), voce);
+        }
+        if (controllo == memo) {
+            QVERIFY(barraMemo->value() > 0);
+        }
+    }
+
     void invioSuiPulsanti_data() {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<int>("tasto");
@@ -293,6 +417,70 @@ private slots:
         QVERIFY(!informazioni_->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(finestra_));
         QVERIFY(finestra_->isVisible());
+    }
+
+    void segnoDopoUnRiquadro_data() {
+        QTest::addColumn<QString>("intervallo");
+        QTest::newRow("riquadro d'errore") << "30";
+        QTest::newRow("valori mancanti") << "";
+    }
+
+    // Back from a box opened by Space, Calcola shows that it has the focus, as it did before
+    // the box; a mouse press in the window hides the mark again.
+    void segnoDopoUnRiquadro() {
+        QFETCH(QString, intervallo);
+        TMenuGEN& f = *finestra_;
+        const QImage senzaFuoco = immagine(f.Pulsanti_REC);
+        digita(QStringLiteral("abc"));
+        f.probabilita_TXT->setText(intervallo);
+        f.numero_TXT->setText(QStringLiteral("2"));
+        for (int volte = 0; volte < 8; ++volte) {
+            premi(Qt::Key_Tab);
+        }
+        QCOMPARE(fuoco(), f.Calcola_BTN);
+        const QImage primaDelRiquadro = immagine(f.Pulsanti_REC);
+        QVERIFY(primaDelRiquadro != senzaFuoco);
+        {
+            CongedaRiquadri riquadri;
+            premi(Qt::Key_Space);
+            QCOMPARE(riquadri.visti().size(), 1);
+        }
+        // The desktop gives the activation back to the box's owner; the offscreen platform
+        // leaves that to the program.
+        finestra_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(finestra_));
+        QCOMPARE(fuoco(), f.Calcola_BTN);
+        QCOMPARE(immagine(f.Pulsanti_REC), primaDelRiquadro);
+
+        QTest::mouseClick(f.Titolo_REC, Qt::LeftButton);
+        QCOMPARE(fuoco(), f.Calcola_BTN);
+        QCOMPARE(immagine(f.Pulsanti_REC), senzaFuoco);
+    }
+
+    void segnoNelleInformazioni_data() {
+        QTest::addColumn<bool>("daTastiera");
+        QTest::newRow("aperta con Spazio") << true;
+        QTest::newRow("aperta col mouse") << false;
+    }
+
+    // Opened by keys, the information window shows at once that its button has the focus;
+    // opened by the pointer, it does not.
+    void segnoNelleInformazioni() {
+        QFETCH(bool, daTastiera);
+        if (daTastiera) {
+            premi(Qt::Key_Backtab, Qt::ShiftModifier);
+            premi(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(fuoco(), finestra_->Informazioni_BTN);
+            premi(Qt::Key_Space);
+        } else {
+            QTest::mouseClick(finestra_->Informazioni_BTN, Qt::LeftButton);
+        }
+        QVERIFY(QTest::qWaitForWindowActive(informazioni_));
+        QCOMPARE(fuoco(), informazioni_->Annulla_BTN);
+        const QImage aperta = immagine(informazioni_->Pulsanti_REC);
+        informazioni_->Annulla_BTN->clearFocus();
+        const QImage senzaFuoco = immagine(informazioni_->Pulsanti_REC);
+        QCOMPARE(aperta != senzaFuoco, daTastiera);
     }
 
     // Tab in the information window stays on its only button.

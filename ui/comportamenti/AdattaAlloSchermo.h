@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 #include <optional>
 
 class QWidget;
@@ -18,8 +19,16 @@ namespace vantrelo {
 std::optional<QRect> GeometriaCheEntra(QSize richiesta, QSize minimo, QMargins cornice,
                                        QRect disponibile);
 
-// Fits a window to the free area of its screen when it is first shown; later shows find it
-// as the user left it.
+// Where the client area of a window whose frame stands at `cornice`, `margini` wide, goes so
+// that the whole frame lies in `disponibile`: nowhere when it does already; moved in by the
+// least where its size fits; otherwise fitted as GeometriaCheEntra does.
+std::optional<QRect> GeometriaCorretta(QRect cornice, QMargins margini, QSize minimo,
+                                       QRect disponibile);
+
+// Fits a window's whole frame to the free area of its screen when it is first shown; later
+// shows find it as the user left it. Where the frame is known only once the window is on
+// screen (X11), the fit counts the frame of a window already shown, and is corrected as soon
+// as the window manager's frame is known, which may come a while after the first exposure.
 class AdattaAlloSchermo final : public QObject {
     Q_OBJECT
 public:
@@ -29,7 +38,13 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    void adatta();
+    void correggi();
+    QSize minimo() const;
+
     QWidget& finestra_;
+    QTimer sguardo_;
+    int sguardiRestanti_ = 0;
 };
 
 } // namespace vantrelo

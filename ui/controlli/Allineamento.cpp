@@ -30,12 +30,13 @@ LayoutAllineato::~LayoutAllineato() = default;
 void LayoutAllineato::aggiungi(QWidget* controllo, Allineamento allineamento, int misura,
                                Margini margini) {
     addChildWidget(controllo);
-    voci_.push_back({std::make_unique<QWidgetItem>(controllo), allineamento, misura, margini});
+    voci_.push_back(
+        {std::make_unique<QWidgetItem>(controllo), allineamento, misura, margini, misura});
     invalidate();
 }
 
 void LayoutAllineato::addItem(QLayoutItem* elemento) {
-    voci_.push_back({std::unique_ptr<QLayoutItem>(elemento), Allineamento::cliente, 0, {}});
+    voci_.push_back({std::unique_ptr<QLayoutItem>(elemento), Allineamento::cliente, 0, {}, 0});
 }
 
 QLayoutItem* LayoutAllineato::itemAt(int indice) const {
@@ -73,6 +74,32 @@ QSize LayoutAllineato::sizeHint() const {
     return {larghezza, altezza};
 }
 
+void LayoutAllineato::impostaMisuraMinima(QWidget* controllo, int minima) {
+    for (auto& voce : voci_) {
+        if (voce.elemento->widget() == controllo) {
+            voce.minima = std::min(minima, voce.misura);
+        }
+    }
+    invalidate();
+}
+
+std::vector<int> LayoutAllineato::misureVerticali(int altezza) const {
+    int mancante = -altezza;
+    for (const auto& voce : voci_) {
+        if (verticale(voce.allineamento)) {
+            mancante += voce.margini.alto + voce.misura + voce.margini.basso;
+        }
+    }
+    std::vector<int> misure;
+    misure.reserve(voci_.size());
+    for (const auto& voce : voci_) {
+        const int ceduta = std::clamp(mancante, 0, voce.misura - voce.minima);
+        misure.push_back(voce.misura - ceduta);
+        mancante -= ceduta;
+    }
+    return misure;
+}
+
 void LayoutAllineato::impostaMinimo(QSize minimo) {
     minimo_ = minimo;
     invalidate();
@@ -100,16 +127,19 @@ void LayoutAllineato::setGeometry(const QRect& area) {
         }
     };
 
-    for (const auto& voce : voci_) {
+    const std::vector<int> misure = misureVerticali(area.height());
+    for (std::size_t i = 0; i < voci_.size(); ++i) {
+        const Voce& voce = voci_[i];
         const Margini& m = voce.margini;
         const int larghezza = destra - sinistra - m.sinistro - m.destro;
+        const int misura = misure[i];
         if (voce.allineamento == Allineamento::alto) {
-            posa(voce, rettangolo(sinistra + m.sinistro, alto + m.alto, larghezza, voce.misura));
-            alto += m.alto + voce.misura + m.basso;
+            posa(voce, rettangolo(sinistra + m.sinistro, alto + m.alto, larghezza, misura));
+            alto += m.alto + misura + m.basso;
         } else if (voce.allineamento == Allineamento::basso) {
-            posa(voce, rettangolo(sinistra + m.sinistro, basso - m.basso - voce.misura, larghezza,
-                                  voce.misura));
-            basso -= m.alto + voce.misura + m.basso;
+            posa(voce,
+                 rettangolo(sinistra + m.sinistro, basso - m.basso - misura, larghezza, misura));
+            basso -= m.alto + misura + m.basso;
         }
     }
     for (const auto& voce : voci_) {

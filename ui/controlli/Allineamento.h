@@ -33,6 +33,11 @@ public:
     void aggiungi(QWidget* controllo, Allineamento allineamento, int misura = 0,
                   Margini margini = {});
 
+    // Lets a top or bottom control give up height, down to `minima`, when the parent is lower
+    // than the design; the controls so marked give it up in the order added, before any
+    // other control loses anything.
+    void impostaMisuraMinima(QWidget* controllo, int minima);
+
     // The smallest size the parent may be given; for a window, the least it can be resized
     // to. Above it the layout is unchanged.
     void impostaMinimo(QSize minimo);
@@ -51,7 +56,10 @@ private:
         Allineamento allineamento = Allineamento::cliente;
         int misura = 0;
         Margini margini;
+        int minima = 0;
     };
+    // The heights of the top and bottom controls in `altezza`, the yielding ones reduced.
+    std::vector<int> misureVerticali(int altezza) const;
     std::vector<Voce> voci_;
     QSize minimo_{0, 0};
 };

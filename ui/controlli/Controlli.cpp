@@ -4,7 +4,6 @@
 #include "piattaforma/Disegni.h"
 
 #include <QAbstractItemView>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -107,19 +106,14 @@ void PulsanteIcona::paintEvent(QPaintEvent* /*evento*/) {
     } else if (underMouse()) {
         pittore.fillRect(rect(), QColor(255, 255, 255, 45));
     }
-    if (hasFocus() && fuocoDaTastiera_) {
+    // The window's mark, as the style gives the other controls theirs.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         pittore.setPen(QPen(QColor(255, 255, 255, 190), 1, Qt::DotLine));
         pittore.drawRect(rect().adjusted(4, 4, -5, -5));
     }
     QRect area(QPoint(), iconSize());
     area.moveCenter(rect().center());
     icon().paint(&pittore, area, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
-}
-
-void PulsanteIcona::focusInEvent(QFocusEvent* evento) {
-    fuocoDaTastiera_ =
-        evento->reason() == Qt::TabFocusReason || evento->reason() == Qt::BacktabFocusReason;
-    QToolButton::focusInEvent(evento);
 }
 
 ElencoATendina::ElencoATendina(const QString& nome, const QString& descrizione, QWidget* genitore)

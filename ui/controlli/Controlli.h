@@ -44,7 +44,8 @@ protected:
 };
 
 // An icon-only tool button: transparent at rest, tinted under the pointer and while
-// pressed. Its text is kept for the program and never drawn.
+// pressed, framed while it has the focus in a window used from the keyboard. Its text is kept
+// for the program and never drawn.
 class PulsanteIcona final : public QToolButton {
     Q_OBJECT
 public:
@@ -53,11 +54,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
-    void focusInEvent(QFocusEvent* evento) override;
-
-private:
-    // The focus frame shows only when the keyboard brought the focus here.
-    bool fuocoDaTastiera_ = false;
 };
 
 // A drop-down whose closed face draws the current entry in that entry's own text colour.

@@ -3,6 +3,7 @@
 #include "VersioneVantrelo.h"
 #include "avvio/Applicazione.h"
 #include "comportamenti/AdattaAlloSchermo.h"
+#include "comportamenti/FuocoVisibile.h"
 #include "controlli/Allineamento.h"
 #include "controlli/Controlli.h"
 #include "controlli/Tavolozza.h"
@@ -53,14 +54,18 @@ TInformazioni::TInformazioni(QWidget* genitore) : QWidget(genitore) {
     finestra->aggiungi(Label2, Allineamento::alto, 40);
     finestra->aggiungi(Label1, Allineamento::alto, 40);
     finestra->aggiungi(Pulsanti_REC, Allineamento::basso, 64, {.alto = 10});
+    // On a screen too low for the design the logo gives up height first, drawn at the largest
+    // square that fits; the texts and the band keep theirs.
+    finestra->impostaMisuraMinima(logo_IMG, 64);
     // Every text on one line above the band, with the band clear of the logo.
-    finestra->impostaMinimo({300, 538});
+    finestra->impostaMinimo({300, 346});
 
     connect(Annulla_BTN, &QToolButton::clicked, this,
             [this] { eseguiGestore([this] { Annulla_BTNClick(Annulla_BTN); }); });
 
     resize(384, 567);
     new AdattaAlloSchermo(*this);
+    new FuocoVisibile(*this);
 }
 
 void TInformazioni::Annulla_BTNClick(QObject* /*Sender*/) {

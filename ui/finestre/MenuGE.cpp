@@ -5,7 +5,9 @@
 #include "accessibilita/AccessibileSuperficie.h"
 #include "avvio/Applicazione.h"
 #include "comportamenti/AdattaAlloSchermo.h"
+#include "comportamenti/FuocoVisibile.h"
 #include "comportamenti/RighePassaggiMemo.h"
+#include "comportamenti/ScorriColonna.h"
 #include "comportamenti/SeguiFuoco.h"
 #include "comportamenti/TabulazioniPassaggi.h"
 #include "controlli/Allineamento.h"
@@ -64,6 +66,7 @@ TMenuGEN::TMenuGEN(QWidget* genitore) : QWidget(genitore) {
     creaBande();
     creaColonna();
     collegaGestori();
+    new ScorriColonna(*ScrollBox1, *this);
 
     setTabOrder(arrivi_TXT, dato);
     setTabOrder(dato, scelta);
@@ -78,6 +81,7 @@ TMenuGEN::TMenuGEN(QWidget* genitore) : QWidget(genitore) {
 
     resize(384, 567);
     new AdattaAlloSchermo(*this);
+    new FuocoVisibile(*this);
 }
 
 void TMenuGEN::creaBande() {
