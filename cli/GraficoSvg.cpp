@@ -94,7 +94,7 @@ std::string GraficoSvg(const std::vector<Barra>& barre, const DidascaliaGrafico&
 
     const std::int64_t primo = barre.empty() ? 0 : barre.front().da;
     const std::int64_t ultimo = barre.empty() ? 0 : barre.back().a;
-    const double valori = static_cast<double>(ultimo - primo + 1);
+    const auto valori = static_cast<double>(ultimo - primo + 1);
     const auto x = [&](double k) {
         return sinistra + (destra - sinistra) * (k - static_cast<double>(primo)) / valori;
     };

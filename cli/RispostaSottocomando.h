@@ -9,6 +9,7 @@ namespace vantrelo {
 
 // What a subcommand answers: its lines for a reader, or its one JSON object with --json.
 // Both are built, so that the two can never tell different stories.
+// NOLINTNEXTLINE(bugprone-exception-escape): the JSON document's moves check an invariant only
 struct RispostaSottocomando {
     std::vector<std::string> righe;
     DocumentoJson documento;
