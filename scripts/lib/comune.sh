@@ -61,17 +61,19 @@ schermo_virtuale() { # WxHxD
 # A window manager (openbox) on DISPLAY, ended with the script (or earlier by killing
 # GESTORE_PID); returns once it has said what it supports, or 1 if it never does.
 gestore_finestre() {
-  openbox >/dev/null 2>&1 &
+  openbox >"${lavoro:-/tmp}/openbox.log" 2>&1 &
   GESTORE_PID=$!
   termina_alla_fine $GESTORE_PID
-  for _ in $(seq 200); do
+  # A busy machine may take seconds.
+  for _ in $(seq 400); do
     if xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW; then
       sleep 0.2 # its first decorations
       return 0
     fi
     sleep 0.05
   done
-  echo "openbox non è partito" >&2
+  echo "openbox non è partito:" >&2
+  cat "${lavoro:-/tmp}/openbox.log" >&2
   return 1
 }
 
