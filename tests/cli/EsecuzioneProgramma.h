@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,16 @@ struct EsitoProgramma {
 EsitoProgramma eseguiProgramma(const std::string& programma,
                                const std::vector<std::string>& argomenti,
                                const std::string& fileUscita = {});
+
+// A program's output, line by line, without the line ends.
+inline std::vector<std::string> righeDi(const std::string& testo) {
+    std::vector<std::string> righe;
+    std::istringstream flusso(testo);
+    for (std::string riga; std::getline(flusso, riga);) {
+        righe.push_back(riga);
+    }
+    return righe;
+}
 
 // What the program receives for an argument sent as these bytes: on Windows the command line
 // is UTF-16, so a byte that is not UTF-8 arrives as U+FFFD.

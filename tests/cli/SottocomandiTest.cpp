@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,15 +21,6 @@ nlohmann::json json(const Argomenti& argomenti, int statoAtteso = 0) {
     EXPECT_EQ(esito.stato, statoAtteso) << esito.errori;
     EXPECT_EQ(esito.errori, "");
     return nlohmann::json::parse(esito.uscita);
-}
-
-std::vector<std::string> righeDi(const std::string& testo) {
-    std::vector<std::string> righe;
-    std::istringstream flusso(testo);
-    for (std::string riga; std::getline(flusso, riga);) {
-        righe.push_back(riga);
-    }
-    return righe;
 }
 
 // The worked example: 6 arrivals an hour, 30 minutes, fewer than 2 arrivals.

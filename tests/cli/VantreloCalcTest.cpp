@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,15 +21,6 @@ std::string unisciRighe(const std::vector<std::string>& righe) {
         testo += riga + '\n';
     }
     return testo;
-}
-
-std::vector<std::string> righeDi(const std::string& testo) {
-    std::vector<std::string> righe;
-    std::istringstream flusso(testo);
-    for (std::string riga; std::getline(flusso, riga);) {
-        righe.push_back(riga);
-    }
-    return righe;
 }
 
 // λ = 6, x = 30, k = 2, fewer than k: the worked example of the main window.
