@@ -30,6 +30,18 @@ void premi(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
     QTest::keyClick(fuoco(), tasto, modificatori);
 }
 
+// From "Confronto": the worked example's 30 minutes and k = 2, then Tab through the memo and
+// the buttons to Calcola.
+void intervalloENumeroFinoACalcola() {
+    premi(Qt::Key_Tab);
+    digita(QStringLiteral("30"));
+    premi(Qt::Key_Tab);
+    digita(QStringLiteral("2"));
+    for (int volte = 0; volte < 4; ++volte) {
+        premi(Qt::Key_Tab);
+    }
+}
+
 // The control, in the coordinates of the scroll column's view.
 QRect nellaVista(const TMenuGEN& finestra, const QWidget* controllo) {
     return {controllo->mapTo(finestra.ScrollBox1->viewport(), QPoint(0, 0)), controllo->size()};
@@ -238,13 +250,7 @@ private slots:
         QCOMPARE(fuoco(), f.scelta);
         premi(Qt::Key_Down);
         QCOMPARE(f.scelta->currentIndex(), f.minori->indice());
-        premi(Qt::Key_Tab);
-        digita(QStringLiteral("30"));
-        premi(Qt::Key_Tab);
-        digita(QStringLiteral("2"));
-        for (int volte = 0; volte < 4; ++volte) {
-            premi(Qt::Key_Tab);
-        }
+        intervalloENumeroFinoACalcola();
         QCOMPARE(fuoco(), f.Calcola_BTN);
         QCOMPARE(f.probabilita_TXT->text(), QStringLiteral("30"));
         QCOMPARE(f.numero_TXT->text(), QStringLiteral("2"));
@@ -269,13 +275,7 @@ private slots:
         premi(Qt::Key_Tab);
         premi(Qt::Key_Down);
         QCOMPARE(f.scelta->currentIndex(), f.minori->indice());
-        premi(Qt::Key_Tab);
-        digita(QStringLiteral("30"));
-        premi(Qt::Key_Tab);
-        digita(QStringLiteral("2"));
-        for (int volte = 0; volte < 4; ++volte) {
-            premi(Qt::Key_Tab);
-        }
+        intervalloENumeroFinoACalcola();
         QCOMPARE(fuoco(), f.Calcola_BTN);
         premi(Qt::Key_Space);
         QVERIFY(riquadri.visti().isEmpty());
