@@ -1,10 +1,10 @@
-#include "ConsoleUtf8.h"
-#include "EsecuzioneCalcolo.h"
-#include "GraficoTerminale.h"
-#include "ImpostazioniFormato.h"
-#include "RigaDiComando.h"
-#include "Sottocomandi.h"
-#include "StatoUscita.h"
+#include "piattaforma/ConsoleUtf8.h"
+#include "forma/EsecuzioneCalcolo.h"
+#include "uscita/GraficoTerminale.h"
+#include "calcolo/ImpostazioniFormato.h"
+#include "forma/RigaDiComando.h"
+#include "sottocomandi/EsecuzioneSottocomandi.h"
+#include "uscita/StatoUscita.h"
 
 #include <cstdio>
 #include <exception>

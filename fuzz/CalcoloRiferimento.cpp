@@ -1,7 +1,7 @@
 #include "CalcoloRiferimento.h"
 
 #include "LetturaRiferimento.h"
-#include "ScritturaNumeri.h"
+#include "calcolo/ScritturaNumeri.h"
 
 #include <bit>
 #include <cmath>

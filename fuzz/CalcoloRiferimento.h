@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Calcolo.h"
+#include "calcolo/Calcolo.h"
 
 #include <string>
 #include <string_view>

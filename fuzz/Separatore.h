@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImpostazioniFormato.h"
+#include "calcolo/ImpostazioniFormato.h"
 
 #include <array>
 #include <cstddef>

@@ -4,9 +4,9 @@
 //
 // Input (FuzzedDataProvider): the operation, then the operands as raw 64-bit patterns.
 
-#include "Aritmetica.h"
+#include "calcolo/Aritmetica.h"
 
-#include "Errori.h"
+#include "comune/Errori.h"
 #include "Verifica.h"
 
 #include <bit>

@@ -8,7 +8,7 @@
 // is an empty text; a dato or scelta that is not a number counts as its length.
 
 #include "CalcoloRiferimento.h"
-#include "Errori.h"
+#include "comune/Errori.h"
 #include "FormeScritte.h"
 #include "LetturaRiferimento.h"
 #include "Separatore.h"

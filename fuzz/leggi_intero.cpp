@@ -1,8 +1,8 @@
 // LeggiIntero against a slow reading that works on the digits as text, hexadecimal forms
 // included: the same texts accepted, the same number for each, the same message for the others.
 
-#include "Errori.h"
-#include "LetturaNumeri.h"
+#include "comune/Errori.h"
+#include "calcolo/LetturaNumeri.h"
 #include "LetturaRiferimento.h"
 #include "Verifica.h"
 

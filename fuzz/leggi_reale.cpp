@@ -1,8 +1,8 @@
 // LeggiReale against a slow reading that works on the digits as text: the same texts accepted,
 // the same count for each, the same message for each rejected text.
 
-#include "Errori.h"
-#include "LetturaNumeri.h"
+#include "comune/Errori.h"
+#include "calcolo/LetturaNumeri.h"
 #include "LetturaRiferimento.h"
 #include "Separatore.h"
 #include "Verifica.h"

@@ -5,7 +5,7 @@
 // either the double and the count as 8 raw bytes each, or both as text ("0.0625 199148").
 
 #include "FormeScritte.h"
-#include "ScritturaNumeri.h"
+#include "calcolo/ScritturaNumeri.h"
 #include "ScritturaRiferimento.h"
 #include "Separatore.h"
 #include "Verifica.h"

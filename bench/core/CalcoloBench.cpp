@@ -1,8 +1,8 @@
-#include "Calcolo.h"
-#include "ImpostazioniFormato.h"
-#include "LetturaNumeri.h"
-#include "RighePassaggi.h"
-#include "ScritturaNumeri.h"
+#include "calcolo/Calcolo.h"
+#include "calcolo/ImpostazioniFormato.h"
+#include "calcolo/LetturaNumeri.h"
+#include "calcolo/RighePassaggi.h"
+#include "calcolo/ScritturaNumeri.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

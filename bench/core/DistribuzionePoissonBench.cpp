@@ -1,5 +1,5 @@
-#include "DistribuzionePoisson.h"
-#include "TabellaPoisson.h"
+#include "poisson/DistribuzionePoisson.h"
+#include "poisson/TabellaPoisson.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // What the user waits for in the main window: the longest click that completes (171 term
 // lines into the memo), and creating and showing the window.
-#include "ImpostazioniFormato.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "avvio/Applicazione.h"
 #include "controlli/Controlli.h"
 #include "finestre/Informazion.h"

@@ -1,4 +1,4 @@
-#include "RighePassaggiSuFlusso.h"
+#include "forma/RighePassaggiSuFlusso.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

@@ -1,6 +1,6 @@
-#include "Aritmetica.h"
+#include "calcolo/Aritmetica.h"
 
-#include "Errori.h"
+#include "comune/Errori.h"
 
 #include <array>
 #include <bit>

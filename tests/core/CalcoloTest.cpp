@@ -1,8 +1,8 @@
-#include "Calcolo.h"
+#include "calcolo/Calcolo.h"
 
-#include "Errori.h"
-#include "ImpostazioniFormato.h"
-#include "RighePassaggi.h"
+#include "comune/Errori.h"
+#include "calcolo/ImpostazioniFormato.h"
+#include "calcolo/RighePassaggi.h"
 
 #include <algorithm>
 #include <cstddef>

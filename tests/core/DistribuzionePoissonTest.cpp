@@ -1,7 +1,7 @@
-#include "DistribuzionePoisson.h"
+#include "poisson/DistribuzionePoisson.h"
 
-#include "EventoPoisson.h"
-#include "TabellaPoisson.h"
+#include "poisson/EventoPoisson.h"
+#include "poisson/TabellaPoisson.h"
 
 #include <algorithm>
 #include <cfloat>

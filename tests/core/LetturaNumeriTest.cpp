@@ -1,7 +1,7 @@
-#include "LetturaNumeri.h"
+#include "calcolo/LetturaNumeri.h"
 
-#include "Errori.h"
-#include "ImpostazioniFormato.h"
+#include "comune/Errori.h"
+#include "calcolo/ImpostazioniFormato.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

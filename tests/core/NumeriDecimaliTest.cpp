@@ -1,6 +1,6 @@
-#include "NumeriDecimali.h"
+#include "poisson/NumeriDecimali.h"
 
-#include "Errori.h"
+#include "comune/Errori.h"
 
 #include <cfloat>
 #include <clocale>

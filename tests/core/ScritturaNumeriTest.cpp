@@ -1,7 +1,7 @@
-#include "ScritturaNumeri.h"
+#include "calcolo/ScritturaNumeri.h"
 
-#include "ImpostazioniFormato.h"
-#include "ValoreFisso.h"
+#include "calcolo/ImpostazioniFormato.h"
+#include "calcolo/ValoreFisso.h"
 
 #include <cmath>
 #include <cstdint>

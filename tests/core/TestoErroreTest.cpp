@@ -1,6 +1,6 @@
-#include "TestoErrore.h"
+#include "calcolo/TestoErrore.h"
 
-#include "Errori.h"
+#include "comune/Errori.h"
 
 #include <exception>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The application object: the title rule, the two error boxes, and a whole run from the
 // creation of the windows to the exit code.
-#include "ImpostazioniFormato.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "SupportoTest.h"
 #include "avvio/ErroreAvvio.h"
 #include "controlli/Controlli.h"

@@ -1,6 +1,6 @@
 // Every text of both windows reads against its background, whatever palette the desktop
 // gives and at any scale: measured in the pixels the windows actually draw.
-#include "ImpostazioniFormato.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "SupportoTest.h"
 #include "controlli/Controlli.h"
 #include "controlli/Tavolozza.h"

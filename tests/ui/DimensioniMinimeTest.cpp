@@ -1,6 +1,6 @@
 // Each window's minimum size: at it every control the user needs shows whole and works;
 // below it the window does not go; the logo keeps its square in any shape.
-#include "ImpostazioniFormato.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "SupportoTest.h"
 #include "controlli/Controlli.h"
 #include "finestre/Informazion.h"

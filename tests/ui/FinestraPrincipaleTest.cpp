@@ -1,6 +1,6 @@
 // The main window: its state at start, its layout, and what a press of the centre button
 // does to the memo and the result label in every kind of outcome.
-#include "ImpostazioniFormato.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "SupportoTest.h"
 #include "comportamenti/RighePassaggiMemo.h"
 #include "controlli/Controlli.h"

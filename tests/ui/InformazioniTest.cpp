@@ -1,6 +1,6 @@
 // The information window: its content and layout, the logo, and how it is shown, hidden and
 // shown again beside the main window.
-#include "ImpostazioniFormato.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "SupportoTest.h"
 #include "controlli/Controlli.h"
 #include "finestre/Informazion.h"

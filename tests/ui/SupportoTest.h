@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CongedaRiquadri.h"
-#include "ImpostazioniFormato.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "avvio/Applicazione.h"
 #include "finestre/Informazion.h"
 #include "finestre/MenuGE.h"

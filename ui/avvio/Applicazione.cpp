@@ -1,7 +1,7 @@
 #include "avvio/Applicazione.h"
 
-#include "ImpostazioniFormato.h"
-#include "TestoErrore.h"
+#include "calcolo/ImpostazioniFormato.h"
+#include "calcolo/TestoErrore.h"
 #include "avvio/TraduzioneQt.h"
 #include "piattaforma/FiloInterfaccia.h"
 #include "piattaforma/RiquadroMessaggio.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RighePassaggi.h"
+#include "calcolo/RighePassaggi.h"
 
 #include <QTextCursor>
 

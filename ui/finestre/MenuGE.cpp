@@ -1,7 +1,7 @@
 #include "finestre/MenuGE.h"
 
-#include "Calcolo.h"
-#include "ImpostazioniFormato.h"
+#include "calcolo/Calcolo.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "accessibilita/AccessibileSuperficie.h"
 #include "avvio/Applicazione.h"
 #include "comportamenti/AdattaAlloSchermo.h"

@@ -1,9 +1,0 @@
-#include "RighePassaggiSuFlusso.h"
-
-namespace vantrelo {
-
-void RighePassaggiSuFlusso::aggiungi(const std::string& riga) {
-    *flusso_ << riga << '\n' << std::flush;
-}
-
-} // namespace vantrelo

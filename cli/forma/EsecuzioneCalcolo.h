@@ -1,0 +1,18 @@
+#pragma once
+
+#include "calcolo/Calcolo.h"
+
+#include <ostream>
+
+namespace vantrelo {
+
+// One calculation with its output; each returns the exit status (StatoUscita). Errors of
+// the calculation are reported, not raised; any other exception is left to the caller.
+
+// Step lines on `uscita` as they come, then the result line; messages on `errori`.
+int eseguiInChiaro(const RichiestaCalcolo& richiesta, std::ostream& uscita, std::ostream& errori);
+
+// Exactly one JSON object on `uscita`, written once the calculation has ended.
+int eseguiInJson(const RichiestaCalcolo& richiesta, std::ostream& uscita);
+
+} // namespace vantrelo

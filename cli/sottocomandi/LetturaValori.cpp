@@ -1,0 +1,44 @@
+#include "sottocomandi/LetturaValori.h"
+
+#include "comune/Errori.h"
+#include "sottocomandi/GrandezzeTraffico.h"
+
+namespace vantrelo {
+
+bool DatoMinuti(const OpzioniSottocomando& opzioni) {
+    const auto minuti = LeggiDatoMinuti(opzioni.dato);
+    if (!minuti) {
+        throw ErroreUsoSottocomando("valore non valido per --dato: '" + *opzioni.dato +
+                                    "' (serve \"minuti\" o \"lambda\")");
+    }
+    return *minuti;
+}
+
+EventoPoisson LeggiEvento(const std::vector<std::string>& valori, std::size_t da) {
+    const auto forma = LeggiFormaEvento(valori[da]);
+    if (!forma) {
+        throw ErroreUsoSottocomando("FORMA non valida: '" + valori[da] +
+                                    "' (serve =, <, <=, >, >=, tra o uguali, minori, al-piu, "
+                                    "maggiori, almeno)");
+    }
+    const std::size_t attesi = da + (*forma == FormaEvento::tra ? 3 : 2);
+    if (valori.size() != attesi) {
+        throw ErroreUsoSottocomando(std::string(*forma == FormaEvento::tra
+                                                    ? "la forma tra vuole K e K2"
+                                                    : "questa forma vuole un solo K") +
+                                    "; i valori dati sono " + std::to_string(valori.size()));
+    }
+    EventoPoisson evento;
+    evento.forma = *forma;
+    evento.k = LeggiNumeroArrivi(valori[da + 1], "K", DistribuzionePoisson::kMassimo - 1);
+    if (*forma == FormaEvento::tra) {
+        evento.k2 = LeggiNumeroArrivi(valori[da + 2], "K2", DistribuzionePoisson::kMassimo - 1);
+        if (evento.k2 < evento.k) {
+            throw ErroreConversione("K2 (" + valori[da + 2] + ") deve essere almeno K (" +
+                                    valori[da + 1] + ")");
+        }
+    }
+    return evento;
+}
+
+} // namespace vantrelo

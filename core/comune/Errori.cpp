@@ -1,0 +1,20 @@
+#include "comune/Errori.h"
+
+namespace vantrelo {
+
+std::string messaggioErroreAritmetico(TipoErroreAritmetico tipo) {
+    switch (tipo) {
+    case TipoErroreAritmetico::divisionePerZero:
+        return "Floating point division by zero";
+    case TipoErroreAritmetico::overflow:
+        return "Floating point overflow";
+    case TipoErroreAritmetico::operazioneNonValida:
+        break;
+    }
+    return "Invalid floating point operation";
+}
+
+ErroreAritmetico::ErroreAritmetico(TipoErroreAritmetico tipo)
+    : std::runtime_error(messaggioErroreAritmetico(tipo)), tipo_(tipo) {}
+
+} // namespace vantrelo
