@@ -1,6 +1,6 @@
 #include "piattaforma/ConsoleUtf8.h"
 #include "forma/EsecuzioneCalcolo.h"
-#include "uscita/GraficoTerminale.h"
+#include "piattaforma/LarghezzaTerminale.h"
 #include "calcolo/ImpostazioniFormato.h"
 #include "forma/RigaDiComando.h"
 #include "sottocomandi/EsecuzioneSottocomandi.h"

@@ -11,11 +11,35 @@ else()
   set(VANTRELO_PIATTAFORMA Linux)
 endif()
 
-# Adds, for each name, this platform's file from the calling folder: <nome><piattaforma>.cpp.
+# The system libraries that a platform file needs, by the file's name.
+set(vantrelo_librerie_ConsoleUtf8Windows shell32)  # CommandLineToArgvW
+set(vantrelo_librerie_FiloInterfacciaWindows ole32) # the COM apartment of the windows' thread
+
+# Adds, for each name, this platform's file and the libraries it needs: <nome><piattaforma>.cpp,
+# from the calling folder or from CARTELLA.
 function(vantrelo_sorgenti_piattaforma bersaglio)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "CARTELLA" "")
+  if(NOT arg_CARTELLA)
+    set(arg_CARTELLA ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  foreach(nome IN LISTS arg_UNPARSED_ARGUMENTS)
+    target_sources(${bersaglio} PRIVATE ${arg_CARTELLA}/${nome}${VANTRELO_PIATTAFORMA}.cpp)
+    cmake_path(GET nome FILENAME base)
+    if(DEFINED vantrelo_librerie_${base}${VANTRELO_PIATTAFORMA})
+      target_link_libraries(${bersaglio} PRIVATE
+        ${vantrelo_librerie_${base}${VANTRELO_PIATTAFORMA}})
+    endif()
+  endforeach()
+endfunction()
+
+# Adds, for each name, <nome><piattaforma>.cpp where this platform has one: a check of what only
+# one platform has (a reader gone away is SIGPIPE on Linux alone).
+function(vantrelo_sorgenti_se_piattaforma bersaglio)
   foreach(nome IN LISTS ARGN)
-    target_sources(${bersaglio} PRIVATE
-      ${CMAKE_CURRENT_SOURCE_DIR}/${nome}${VANTRELO_PIATTAFORMA}.cpp)
+    set(file ${CMAKE_CURRENT_SOURCE_DIR}/${nome}${VANTRELO_PIATTAFORMA}.cpp)
+    if(EXISTS ${file})
+      target_sources(${bersaglio} PRIVATE ${file})
+    endif()
   endforeach()
 endfunction()
 

@@ -68,8 +68,7 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
 
     RispostaSottocomando risposta;
     auto& documento = risposta.documento;
-    documento["esito"] = "risultato";
-    documento["sottocomando"] = "grafico";
+    documento = documentoSottocomando("grafico");
     documento["grandezze"] = JsonGrandezze(g);
     if (evento) {
         documento["evento"] = evento->simbolo();

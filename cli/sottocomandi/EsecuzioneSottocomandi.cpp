@@ -1,6 +1,9 @@
 #include "sottocomandi/EsecuzioneSottocomandi.h"
 
-#include "sottocomandi/ComandiPoisson.h"
+#include "sottocomandi/ComandoCapacita.h"
+#include "sottocomandi/ComandoCarico.h"
+#include "sottocomandi/ComandoProbabilita.h"
+#include "sottocomandi/ComandoTabella.h"
 #include "sottocomandi/ComandoGrafico.h"
 #include "uscita/DocumentoJson.h"
 #include "comune/Errori.h"
@@ -162,12 +165,8 @@ int riferisci(const Sottocomando& s, bool json, const std::string& tipo,
               const std::string& messaggio, std::ostream& uscita, std::ostream& errori) {
     const int stato = tipo == "uso" ? uscitaUso : uscitaErrore;
     if (json) {
-        DocumentoJson documento;
-        documento["esito"] = "errore";
-        documento["sottocomando"] = s.nome;
-        documento["errore"]["tipo"] = tipo;
-        documento["errore"]["messaggio"] = messaggio;
-        uscita << testoJson(documento) << '\n' << std::flush;
+        uscita << testoJson(documentoErroreSottocomando(s.nome, tipo, messaggio)) << '\n'
+               << std::flush;
         return stato;
     }
     errori << "vantrelo-calc " << s.nome << ": " << messaggio << '\n';

@@ -41,4 +41,17 @@ EventoPoisson LeggiEvento(const std::vector<std::string>& valori, std::size_t da
     return evento;
 }
 
+void RichiediValori(const OpzioniSottocomando& opzioni, std::size_t numero,
+                    const std::string& nomi) {
+    if (opzioni.valori.size() != numero) {
+        throw ErroreUsoSottocomando("servono " + std::to_string(numero) + " valori, " + nomi +
+                                    "; ne sono stati dati " +
+                                    std::to_string(opzioni.valori.size()));
+    }
+}
+
+GrandezzeTraffico GrandezzeDi(const OpzioniSottocomando& opzioni) {
+    return LeggiGrandezze(opzioni.valori[0], opzioni.valori[1], DatoMinuti(opzioni));
+}
+
 } // namespace vantrelo

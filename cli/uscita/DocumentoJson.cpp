@@ -1,31 +1,56 @@
 #include "uscita/DocumentoJson.h"
 
 namespace vantrelo {
+namespace {
+
+// Every answer's first keys, written here alone: what came of it, and, for a subcommand,
+// which one answered.
+DocumentoJson busta(const char* esito, std::string_view sottocomando = {}) {
+    DocumentoJson documento;
+    documento["esito"] = esito;
+    if (!sottocomando.empty()) {
+        documento["sottocomando"] = sottocomando;
+    }
+    return documento;
+}
+
+DocumentoJson errore(DocumentoJson documento, const std::string& tipo,
+                     const std::string& messaggio) {
+    documento["errore"]["tipo"] = tipo;
+    documento["errore"]["messaggio"] = messaggio;
+    return documento;
+}
+
+} // namespace
 
 DocumentoJson documentoRisultato(const std::vector<std::string>& passaggi,
                                  const std::string& risultato) {
-    DocumentoJson documento;
-    documento["esito"] = "risultato";
+    DocumentoJson documento = busta("risultato");
     documento["passaggi"] = passaggi;
     documento["risultato"] = risultato;
     return documento;
 }
 
 DocumentoJson documentoMancanti() {
-    DocumentoJson documento;
-    documento["esito"] = "mancanti";
+    DocumentoJson documento = busta("mancanti");
     documento["passaggi"] = DocumentoJson::array();
     return documento;
 }
 
 DocumentoJson documentoErrore(const std::string& tipo, const std::string& messaggio,
                               const std::vector<std::string>& passaggi) {
-    DocumentoJson documento;
-    documento["esito"] = "errore";
-    documento["errore"]["tipo"] = tipo;
-    documento["errore"]["messaggio"] = messaggio;
+    DocumentoJson documento = errore(busta("errore"), tipo, messaggio);
     documento["passaggi"] = passaggi;
     return documento;
+}
+
+DocumentoJson documentoSottocomando(std::string_view nome) {
+    return busta("risultato", nome);
+}
+
+DocumentoJson documentoErroreSottocomando(std::string_view nome, const std::string& tipo,
+                                          const std::string& messaggio) {
+    return errore(busta("errore", nome), tipo, messaggio);
 }
 
 std::string testoJson(const DocumentoJson& documento) {

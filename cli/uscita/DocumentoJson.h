@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrelo {
@@ -15,6 +16,12 @@ DocumentoJson documentoMancanti();
 // `tipo` is "conversione" or "aritmetico"; `messaggio` the error's own message.
 DocumentoJson documentoErrore(const std::string& tipo, const std::string& messaggio,
                               const std::vector<std::string>& passaggi);
+
+// A subcommand's answer, to be filled in: "esito" "risultato" and "sottocomando" its name.
+DocumentoJson documentoSottocomando(std::string_view nome);
+// A subcommand's error; `tipo` is "uso" or "valore".
+DocumentoJson documentoErroreSottocomando(std::string_view nome, const std::string& tipo,
+                                          const std::string& messaggio);
 
 // Compact text on one line; bytes that are not valid UTF-8 become U+FFFD instead of
 // making the writing fail, since arguments may hold any byte.

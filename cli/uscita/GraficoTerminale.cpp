@@ -6,15 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/ioctl.h>
-#include <unistd.h>
-#endif
 
 namespace vantrelo {
 namespace {
@@ -94,31 +86,6 @@ std::vector<std::string> GraficoTerminale(const std::vector<Barra>& barre,
                         ripeti(ombra, totali > usate ? totali - usate : 0) + " " + valori[i]);
     }
     return righe;
-}
-
-std::size_t LarghezzaTerminale() {
-    if (const char* colonne = std::getenv("COLUMNS")) {
-        const std::string_view testo(colonne);
-        std::size_t valore = 0;
-        const auto [fine, errore] =
-            std::from_chars(testo.data(), testo.data() + testo.size(), valore);
-        if (errore == std::errc{} && fine == testo.data() + testo.size() && valore > 0) {
-            return valore;
-        }
-    }
-#ifdef _WIN32
-    CONSOLE_SCREEN_BUFFER_INFO informazioni;
-    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &informazioni)) {
-        return static_cast<std::size_t>(informazioni.srWindow.Right - informazioni.srWindow.Left +
-                                        1);
-    }
-#else
-    winsize finestra{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &finestra) == 0 && finestra.ws_col > 0) {
-        return finestra.ws_col;
-    }
-#endif
-    return 80;
 }
 
 } // namespace vantrelo

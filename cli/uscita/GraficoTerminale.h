@@ -13,8 +13,4 @@ namespace vantrelo {
 std::vector<std::string> GraficoTerminale(const std::vector<Barra>& barre,
                                           const DidascaliaGrafico& didascalia, std::size_t colonne);
 
-// The terminal's width in columns: COLUMNS when it is a number, else what the console says
-// of standard output, else 80.
-std::size_t LarghezzaTerminale();
-
 } // namespace vantrelo

@@ -19,6 +19,9 @@ EsitoProgramma eseguiProgramma(const std::string& programma,
                                const std::vector<std::string>& argomenti,
                                const std::string& fileUscita = {});
 
+// Sets a variable of this process's environment, which the programs it runs then inherit.
+void impostaAmbiente(const std::string& nome, const std::string& valore);
+
 // A program's output, line by line, without the line ends.
 inline std::vector<std::string> righeDi(const std::string& testo) {
     std::vector<std::string> righe;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
@@ -215,6 +216,12 @@ EsitoProgramma eseguiConUscitaChiusa(const std::string& programma,
 // Linux passes the bytes through as they are.
 std::string argomentoRicevuto(const std::string& inviato) {
     return inviato;
+}
+
+void impostaAmbiente(const std::string& nome, const std::string& valore) {
+    if (setenv(nome.c_str(), valore.c_str(), 1) != 0) {
+        throw std::system_error(errno, std::generic_category(), "setenv");
+    }
 }
 
 } // namespace vantrelo::test

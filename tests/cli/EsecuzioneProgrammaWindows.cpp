@@ -1,6 +1,7 @@
 #include "EsecuzioneProgramma.h"
 
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -193,6 +194,12 @@ std::string argomentoRicevuto(const std::string& inviato) {
     WideCharToMultiByte(CP_UTF8, 0, largo.data(), lunghezza, utf8.data(), necessari, nullptr,
                         nullptr);
     return utf8;
+}
+
+void impostaAmbiente(const std::string& nome, const std::string& valore) {
+    if (_putenv_s(nome.c_str(), valore.c_str()) != 0) {
+        throw std::runtime_error("_putenv_s: " + nome);
+    }
 }
 
 } // namespace vantrelo::test

@@ -225,11 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Sottocomandi, AiutoSottocomando,
 
 // Within the width asked for, the event's bars in full blocks and the others in shade.
 TEST(Sottocomandi, GraficoNelTerminale) {
-#ifdef _WIN32
-    _putenv_s("COLUMNS", "50");
-#else
-    setenv("COLUMNS", "50", 1);
-#endif
+    impostaAmbiente("COLUMNS", "50");
     const EsitoProgramma esito = esegui({"grafico", "6", "30", "minori", "2", "--terminale"});
     EXPECT_EQ(esito.stato, 0);
     const auto righe = righeDi(esito.uscita);
