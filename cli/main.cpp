@@ -1,8 +1,8 @@
-#include "piattaforma/ConsoleUtf8.h"
-#include "forma/EsecuzioneCalcolo.h"
-#include "piattaforma/LarghezzaTerminale.h"
 #include "calcolo/ImpostazioniFormato.h"
+#include "forma/EsecuzioneCalcolo.h"
 #include "forma/RigaDiComando.h"
+#include "piattaforma/ConsoleUtf8.h"
+#include "piattaforma/LarghezzaTerminale.h"
 #include "sottocomandi/EsecuzioneSottocomandi.h"
 #include "uscita/StatoUscita.h"
 
@@ -18,13 +18,13 @@ namespace {
 using namespace vantrelo;
 
 int esegui(const Invocazione& invocazione) {
-    return invocazione.json ? eseguiInJson(invocazione.richiesta, std::cout)
-                            : eseguiInChiaro(invocazione.richiesta, std::cout, std::cerr);
+    return invocazione.json ? EseguiInJson(invocazione.richiesta, std::cout)
+                            : EseguiInChiaro(invocazione.richiesta, std::cout, std::cerr);
 }
 
 int avvia(int argc, const char* const* argv) {
     // As in the running application once its main window is shown.
-    impostazioniFormato().separatoreDecimale = U'.';
+    ImpostazioniCorrenti().separatoreDecimale = U'.';
 
     int stato = uscitaRiuscita;
     // Only a subcommand's name as the very first word leaves the windows' form.
@@ -35,12 +35,12 @@ int avvia(int argc, const char* const* argv) {
                const auto* invocazione = std::get_if<Invocazione>(&riga)) {
         stato = esegui(*invocazione);
     } else if (const auto* errore = std::get_if<ErroreUso>(&riga)) {
-        std::cerr << testoErroreUso(*errore) << std::flush;
+        std::cerr << TestoErroreUso(*errore) << std::flush;
         stato = uscitaUso;
     } else if (std::holds_alternative<RichiestaVersione>(riga)) {
-        std::cout << testoVersione();
+        std::cout << TestoVersione();
     } else {
-        std::cout << testoAiuto();
+        std::cout << TestoAiuto();
     }
     // A script must not take a cut-off output (a full disk, say) for a complete one.
     if (!(std::cout << std::flush)) {

@@ -75,7 +75,7 @@ struct Lettura {
 };
 
 Lettura leggiNonNegativo(const std::string& testo, std::string_view separatore) {
-    const auto attesa = leggiRealeRiferimento(testo, separatore);
+    const auto attesa = LeggiRealeRiferimento(testo, separatore);
     if (attesa.giudizio == Giudizio::libero) {
         return {.libera = true};
     }
@@ -93,7 +93,7 @@ Lettura leggiNonNegativo(const std::string& testo, std::string_view separatore) 
 
 } // namespace
 
-double fattorialeRiferimento(std::int32_t n) {
+double FattorialeRiferimento(std::int32_t n) {
     double risultato = 1.0;
     for (std::int32_t fattore = 1; fattore <= n; ++fattore) {
         risultato = controllato(risultato * static_cast<double>(fattore));
@@ -101,7 +101,7 @@ double fattorialeRiferimento(std::int32_t n) {
     return risultato;
 }
 
-CalcoloAtteso calcolaRiferimento(const RichiestaCalcolo& richiesta,
+CalcoloAtteso CalcolaRiferimento(const RichiestaCalcolo& richiesta,
                                  const ImpostazioniFormato& impostazioni,
                                  std::string_view separatore) {
     CalcoloAtteso atteso;
@@ -134,7 +134,7 @@ CalcoloAtteso calcolaRiferimento(const RichiestaCalcolo& richiesta,
     const double x = intervallo.reale;
     const double t = x / 60.0;
 
-    const auto numero = leggiInteroRiferimento(richiesta.numero);
+    const auto numero = LeggiInteroRiferimento(richiesta.numero);
     if (numero.giudizio != Giudizio::accettato) {
         atteso.esito = Esito::erroreConversione;
         atteso.messaggio = "'" + richiesta.numero + "' is not a valid integer value";
@@ -154,7 +154,7 @@ CalcoloAtteso calcolaRiferimento(const RichiestaCalcolo& richiesta,
         double s = maggiori ? 1.0 : 0.0;
         const std::int64_t termini = maggiori ? k + 1 : k;
         for (std::int64_t i = 0; i < termini; ++i) {
-            const double f = fattorialeRiferimento(static_cast<std::int32_t>(i));
+            const double f = FattorialeRiferimento(static_cast<std::int32_t>(i));
             const double u = controllato((0.0 - lambda) * t);
             const double e = esponenziale(u);
             const double p = potenza(controllato(lambda * t), static_cast<double>(i));

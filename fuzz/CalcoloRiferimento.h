@@ -27,11 +27,11 @@ struct CalcoloAtteso {
 // The calculation step by step, with the slow readings of LetturaRiferimento and its own
 // checked arithmetic; only the two written forms are the system's own, since they are checked
 // on their own. `separatore` is the decimal separator of `impostazioni`, as UTF-8.
-CalcoloAtteso calcolaRiferimento(const RichiestaCalcolo& richiesta,
+CalcoloAtteso CalcolaRiferimento(const RichiestaCalcolo& richiesta,
                                  const ImpostazioniFormato& impostazioni,
                                  std::string_view separatore);
 
 // n! by the same multiplications as the calculation; raises the overflow as a text.
-double fattorialeRiferimento(std::int32_t n);
+double FattorialeRiferimento(std::int32_t n);
 
 } // namespace vantrelo::fuzz

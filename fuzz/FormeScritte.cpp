@@ -16,7 +16,7 @@ std::string_view cifreIniziali(std::string_view testo) {
 
 } // namespace
 
-std::optional<FormaReale> formaReale(std::string_view testo, std::string_view separatore) {
+std::optional<FormaReale> LeggiFormaReale(std::string_view testo, std::string_view separatore) {
     FormaReale forma;
     auto resto = testo;
     if (resto.starts_with('-')) {

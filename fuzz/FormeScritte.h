@@ -17,7 +17,7 @@ struct FormaReale {
     std::string conPunto; // the text with the full stop as separator, for the C library
 };
 
-std::optional<FormaReale> formaReale(std::string_view testo, std::string_view separatore);
+std::optional<FormaReale> LeggiFormaReale(std::string_view testo, std::string_view separatore);
 
 // The count of a text of the percentage form, [-]integer[s 1 to 4 digits, the last not 0],
 // with no leading zero and no sign on zero; nothing for any other text.

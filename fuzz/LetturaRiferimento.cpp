@@ -95,7 +95,7 @@ LetturaAttesa valoreEsatto(std::string_view significative, std::size_t cifreFraz
 
 } // namespace
 
-LetturaAttesa leggiRealeRiferimento(std::string_view testo, std::string_view separatore) {
+LetturaAttesa LeggiRealeRiferimento(std::string_view testo, std::string_view separatore) {
     std::size_t pos = 0;
     saltaSpazi(testo, pos);
     if (pos == testo.size()) {
@@ -162,7 +162,7 @@ LetturaAttesa leggiRealeRiferimento(std::string_view testo, std::string_view sep
     return esatto;
 }
 
-LetturaAttesa leggiInteroRiferimento(std::string_view testo) {
+LetturaAttesa LeggiInteroRiferimento(std::string_view testo) {
     std::size_t pos = 0;
     saltaSpazi(testo, pos);
     bool negativo = false;

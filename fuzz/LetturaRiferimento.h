@@ -21,7 +21,7 @@ struct LetturaAttesa {
 
 // Slow readings that work on the digits as text, independently of the fast ones in core/.
 // `separatore` is the decimal separator as UTF-8.
-LetturaAttesa leggiRealeRiferimento(std::string_view testo, std::string_view separatore);
-LetturaAttesa leggiInteroRiferimento(std::string_view testo);
+LetturaAttesa LeggiRealeRiferimento(std::string_view testo, std::string_view separatore);
+LetturaAttesa LeggiInteroRiferimento(std::string_view testo);
 
 } // namespace vantrelo::fuzz

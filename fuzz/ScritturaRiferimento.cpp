@@ -29,7 +29,7 @@ std::string diciottoCifre(double immagine) {
 
 } // namespace
 
-std::optional<std::string> scriviRealeRiferimento(double valore, std::string_view separatore) {
+std::optional<std::string> ScriviRealeRiferimento(double valore, std::string_view separatore) {
     const std::string zero = std::string(separatore) + "000";
     const double a = std::fabs(valore);
     if (!std::isfinite(valore) || a >= 1e17) {
@@ -41,7 +41,7 @@ std::optional<std::string> scriviRealeRiferimento(double valore, std::string_vie
     const int esponenteBinario = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52);
     int d = 1 + divisioneVersoIlBasso((esponenteBinario - 1023) * 19728, 65536);
     const int n = 18 - d;
-    verifica(n >= 0 && n <= 22,
+    Verifica(n >= 0 && n <= 22,
              [&] { return "potenza di dieci fuori tabella: " + std::to_string(n); });
     double immagine = std::nearbyint(a * potenzeDiDieci[static_cast<std::size_t>(n)]);
     if (immagine >= 1e18) {
@@ -73,7 +73,7 @@ std::optional<std::string> scriviRealeRiferimento(double valore, std::string_vie
     if (tenute.empty()) {
         return zero;
     }
-    verifica(d < 18, [&] { return "forma generale sotto 10^17"; });
+    Verifica(d < 18, [&] { return "forma generale sotto 10^17"; });
 
     std::string testo = valore < 0 ? "-" : "";
     std::string decimali;
@@ -86,12 +86,12 @@ std::optional<std::string> scriviRealeRiferimento(double valore, std::string_vie
     } else {
         decimali = std::string(static_cast<std::size_t>(-d), '0') + tenute;
     }
-    verifica(decimali.size() <= 3, [&] { return "piu' di tre decimali: " + decimali; });
+    Verifica(decimali.size() <= 3, [&] { return "piu' di tre decimali: " + decimali; });
     decimali.resize(3, '0');
     return testo + std::string(separatore) + decimali;
 }
 
-std::string scriviPercentualeRiferimento(std::int64_t conteggio, std::string_view separatore) {
+std::string ScriviPercentualeRiferimento(std::int64_t conteggio, std::string_view separatore) {
     // Unsigned, so that the most negative count has a magnitude too.
     const std::uint64_t magnitudine = conteggio < 0 ? 0 - static_cast<std::uint64_t>(conteggio)
                                                     : static_cast<std::uint64_t>(conteggio);

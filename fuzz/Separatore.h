@@ -29,7 +29,7 @@ struct IngressoConSeparatore {
 
 // An input whose first byte is below 4 names the separator and is not part of the text;
 // any other input is all text, with the full stop.
-inline IngressoConSeparatore separaIngresso(const std::uint8_t* dati, std::size_t dimensione) {
+inline IngressoConSeparatore SeparaIngresso(const std::uint8_t* dati, std::size_t dimensione) {
     const std::string_view ingresso(reinterpret_cast<const char*>(dati), dimensione);
     if (!ingresso.empty() && dati[0] < separatori.size()) {
         return {separatori[dati[0]], ingresso.substr(1)};
@@ -37,7 +37,7 @@ inline IngressoConSeparatore separaIngresso(const std::uint8_t* dati, std::size_
     return {separatori[0], ingresso};
 }
 
-inline ImpostazioniFormato impostazioniCon(const Separatore& separatore) {
+inline ImpostazioniFormato ImpostazioniCon(const Separatore& separatore) {
     ImpostazioniFormato impostazioni;
     impostazioni.separatoreDecimale = separatore.carattere;
     return impostazioni;

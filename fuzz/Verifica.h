@@ -8,7 +8,7 @@
 namespace vantrelo::fuzz {
 
 // A text with every byte outside printable ASCII shown as \xNN, so that a report can be read.
-inline std::string visibile(std::string_view testo) {
+inline std::string Visibile(std::string_view testo) {
     static constexpr char cifre[] = "0123456789abcdef";
     std::string uscita = "\"";
     for (const char c : testo) {
@@ -26,7 +26,7 @@ inline std::string visibile(std::string_view testo) {
 
 // An error's message as what() hands it out: a C string, so a text with a NUL character in it
 // shows only what comes before the NUL.
-inline std::string_view comeMessaggio(std::string_view messaggio) {
+inline std::string_view ComeMessaggio(std::string_view messaggio) {
     return messaggio.substr(0, messaggio.find('\0'));
 }
 
@@ -38,7 +38,7 @@ inline std::string_view comeMessaggio(std::string_view messaggio) {
 }
 
 // The description is built only on failure: the checks run millions of times.
-template <typename Descrizione> void verifica(bool condizione, Descrizione&& descrizione) {
+template <typename Descrizione> void Verifica(bool condizione, Descrizione&& descrizione) {
     if (!condizione) {
         fallisci(descrizione());
     }

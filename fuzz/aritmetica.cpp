@@ -6,8 +6,8 @@
 
 #include "calcolo/Aritmetica.h"
 
-#include "comune/Errori.h"
 #include "Verifica.h"
+#include "comune/Errori.h"
 
 #include <bit>
 #include <cmath>
@@ -121,7 +121,7 @@ std::string attesoArrotondamento(double valore) {
 
 void confronta(const std::string& operazione, const std::string& ottenuto,
                const std::string& atteso) {
-    verifica(ottenuto == atteso,
+    Verifica(ottenuto == atteso,
              [&] { return operazione + " da' " + ottenuto + ", atteso " + atteso; });
 }
 
@@ -139,15 +139,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         const double b = finito(fornitore);
         const std::string operandi = "(" + descrivi(a) + ", " + descrivi(b) + ")";
         if (scelta == 0) {
-            confronta("somma" + operandi, ottenuto([&] { return somma(a, b); }), atteso(a + b));
+            confronta("somma" + operandi, ottenuto([&] { return Somma(a, b); }), atteso(a + b));
         } else if (scelta == 1) {
-            confronta("sottrazione" + operandi, ottenuto([&] { return sottrazione(a, b); }),
+            confronta("sottrazione" + operandi, ottenuto([&] { return Sottrazione(a, b); }),
                       atteso(a - b));
         } else if (scelta == 2) {
-            confronta("prodotto" + operandi, ottenuto([&] { return prodotto(a, b); }),
+            confronta("prodotto" + operandi, ottenuto([&] { return Prodotto(a, b); }),
                       atteso(a * b));
         } else {
-            confronta("divisione" + operandi, ottenuto([&] { return divisione(a, b); }),
+            confronta("divisione" + operandi, ottenuto([&] { return Divisione(a, b); }),
                       attesoDivisione(a, b));
         }
         break;
@@ -162,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         const bool vicino = std::isfinite(esatto) && esatto >= std::numeric_limits<double>::min() &&
                             (risultato == esito(std::nextafter(esatto, 0.0)) ||
                              risultato == esito(std::nextafter(esatto, HUGE_VAL)));
-        verifica(risultato == previsto || (previsto.starts_with("bit") && vicino), [&] {
+        Verifica(risultato == previsto || (previsto.starts_with("bit") && vicino), [&] {
             return "Esponenziale(" + descrivi(u) + ") da' " + risultato + ", atteso " + previsto;
         });
         break;
@@ -170,8 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     case 5: {
         const double base = finito(fornitore);
         const auto esponente = fornitore.ConsumeIntegralInRange<std::uint32_t>(0, 1U << 20);
-        confronta("potenzaIntera(" + descrivi(base) + ", " + std::to_string(esponente) + ")",
-                  ottenuto([&] { return potenzaIntera(base, esponente); }),
+        confronta("PotenzaIntera(" + descrivi(base) + ", " + std::to_string(esponente) + ")",
+                  ottenuto([&] { return PotenzaIntera(base, esponente); }),
                   attesoPotenza(base, esponente));
         break;
     }
@@ -179,11 +179,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         const auto valore = std::bit_cast<double>(fornitore.ConsumeIntegral<std::uint64_t>());
         std::string risultato;
         try {
-            risultato = std::to_string(arrotondaAIntero64(valore));
+            risultato = std::to_string(ArrotondaAIntero64(valore));
         } catch (const ErroreAritmetico& errore) {
             risultato = errore.what();
         }
-        confronta("arrotondaAIntero64(" + descrivi(valore) + ")", risultato,
+        confronta("ArrotondaAIntero64(" + descrivi(valore) + ")", risultato,
                   attesoArrotondamento(valore));
         break;
     }

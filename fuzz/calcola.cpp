@@ -8,11 +8,11 @@
 // is an empty text; a dato or scelta that is not a number counts as its length.
 
 #include "CalcoloRiferimento.h"
-#include "comune/Errori.h"
 #include "FormeScritte.h"
 #include "LetturaRiferimento.h"
 #include "Separatore.h"
 #include "Verifica.h"
+#include "comune/Errori.h"
 
 #include <array>
 #include <bit>
@@ -101,7 +101,7 @@ std::string nome(Esito esito) {
 std::string elenco(const std::vector<std::string>& righe) {
     std::string testo;
     for (const auto& riga : righe) {
-        testo += "\n    " + visibile(riga);
+        testo += "\n    " + Visibile(riga);
     }
     return testo;
 }
@@ -113,8 +113,8 @@ public:
         : richiesta_(richiesta), separatore_(separatore), passaggi_(passaggi), ottenuto_(ottenuto) {
     }
 
-    template <typename Descrizione> void verifica(bool condizione, Descrizione&& difetto) const {
-        fuzz::verifica(condizione, [&] { return descrizione() + "\n  " + difetto(); });
+    template <typename Descrizione> void Verifica(bool condizione, Descrizione&& difetto) const {
+        fuzz::Verifica(condizione, [&] { return descrizione() + "\n  " + difetto(); });
     }
 
     // The shape of the lines, whatever the values: the quantities, the empty line, the terms
@@ -123,12 +123,12 @@ public:
     std::size_t verificaForma() const {
         const auto& righe = passaggi_.righe();
         const bool completo = ottenuto_.esito == Esito::risultato;
-        verifica(righe.size() >= 5, [] { return "meno di cinque righe dopo lo svuotamento"; });
+        Verifica(righe.size() >= 5, [] { return "meno di cinque righe dopo lo svuotamento"; });
         const std::array<std::string, 4> quantita = {"arrivi\t= ", "lambda\t= ", "x\t= ", "t\t= "};
         for (std::size_t i = 0; i < quantita.size(); ++i) {
             verificaReale(righe[i], quantita[i]);
         }
-        verifica(righe[4].empty(), [] { return "la quinta riga non e' vuota"; });
+        Verifica(righe[4].empty(), [] { return "la quinta riga non e' vuota"; });
         std::size_t termini = 0;
         while (5 + termini < righe.size() && righe[5 + termini].starts_with("P(k = ")) {
             verificaReale(righe[5 + termini], "P(k = " + std::to_string(termini) + ")\t= ");
@@ -136,59 +136,60 @@ public:
         }
         const std::size_t dopo = righe.size() - 5 - termini;
         if (!completo) {
-            verifica(dopo == 0 || (dopo == 1 && righe.back().empty()),
+            Verifica(dopo == 0 || (dopo == 1 && righe.back().empty()),
                      [] { return "righe estranee dopo i termini"; });
             return termini;
         }
-        verifica(righe.size() == termini + 7,
+        Verifica(righe.size() == termini + 7,
                  [&] { return std::to_string(termini) + " termini ma non termini + 7 righe"; });
-        verifica(righe[termini + 5].empty(), [] { return "manca la riga vuota dopo i termini"; });
+        Verifica(righe[termini + 5].empty(), [] { return "manca la riga vuota dopo i termini"; });
         const std::string& ultima = righe.back();
         const std::string inizio = "Probabilita' = ";
         const std::string fine = " %";
-        verifica(ultima.starts_with(inizio) && ultima.ends_with(fine) &&
+        Verifica(ultima.starts_with(inizio) && ultima.ends_with(fine) &&
                      ultima.size() > inizio.size() + fine.size(),
                  [] { return "riga della probabilita' non valida"; });
         const auto percentuale =
             rileggiPercentuale(std::string_view(ultima).substr(
                                    inizio.size(), ultima.size() - inizio.size() - fine.size()),
                                separatore_.utf8);
-        verifica(percentuale.has_value() && *percentuale >= 0 && *percentuale <= 1'000'000,
+        Verifica(percentuale.has_value() && *percentuale >= 0 && *percentuale <= 1'000'000,
                  [] { return "percentuale fuori da [0, 100] o non valida"; });
-        const auto risultato = formaReale(ottenuto_.risultato, separatore_.utf8);
-        verifica(risultato.has_value() && !risultato->generale,
+        const auto risultato = LeggiFormaReale(ottenuto_.risultato, separatore_.utf8);
+        Verifica(risultato.has_value() && !risultato->generale,
                  [] { return "risultato non nella forma di visualizzazione"; });
         return termini;
     }
 
     void confronta(const CalcoloAtteso& atteso) const {
-        verifica(ottenuto_.esito == atteso.esito, [&] { return "atteso " + nome(atteso.esito); });
-        verifica(ottenuto_.messaggio == comeMessaggio(atteso.messaggio),
-                 [&] { return "messaggio atteso " + visibile(atteso.messaggio); });
-        verifica(ottenuto_.risultato == atteso.risultato,
-                 [&] { return "risultato atteso " + visibile(atteso.risultato); });
+        Verifica(ottenuto_.esito == atteso.esito, [&] { return "atteso " + nome(atteso.esito); });
+        Verifica(ottenuto_.messaggio == ComeMessaggio(atteso.messaggio),
+                 [&] { return "messaggio atteso " + Visibile(atteso.messaggio); });
+        Verifica(ottenuto_.risultato == atteso.risultato,
+                 [&] { return "risultato atteso " + Visibile(atteso.risultato); });
         const bool svuotato = !passaggi_.chiamate().empty();
-        verifica(svuotato == atteso.svuotato, [] { return "svuotamento diverso dall'atteso"; });
+        Verifica(svuotato == atteso.svuotato, [] { return "svuotamento diverso dall'atteso"; });
         if (svuotato) {
-            verifica(passaggi_.righe() == atteso.righe,
+            Verifica(passaggi_.righe() == atteso.righe,
                      [&] { return "righe attese:" + elenco(atteso.righe); });
         }
     }
 
 private:
     void verificaReale(const std::string& riga, const std::string& inizio) const {
-        verifica(riga.starts_with(inizio) &&
-                     formaReale(std::string_view(riga).substr(inizio.size()), separatore_.utf8),
-                 [&] { return "riga non valida " + visibile(riga); });
+        Verifica(
+            riga.starts_with(inizio) &&
+                LeggiFormaReale(std::string_view(riga).substr(inizio.size()), separatore_.utf8),
+            [&] { return "riga non valida " + Visibile(riga); });
     }
 
     std::string descrizione() const {
         return "Calcola(dato " + std::to_string(richiesta_.dato) + ", scelta " +
-               std::to_string(richiesta_.scelta) + ", arrivi " + visibile(richiesta_.arrivi) +
-               ", probabilita " + visibile(richiesta_.probabilita) + ", numero " +
-               visibile(richiesta_.numero) + ", separatore " + visibile(separatore_.utf8) +
-               ") -> " + nome(ottenuto_.esito) + " " + visibile(ottenuto_.messaggio) +
-               visibile(ottenuto_.risultato) + ", chiamate " + passaggi_.chiamate() +
+               std::to_string(richiesta_.scelta) + ", arrivi " + Visibile(richiesta_.arrivi) +
+               ", probabilita " + Visibile(richiesta_.probabilita) + ", numero " +
+               Visibile(richiesta_.numero) + ", separatore " + Visibile(separatore_.utf8) +
+               ") -> " + nome(ottenuto_.esito) + " " + Visibile(ottenuto_.messaggio) +
+               Visibile(ottenuto_.risultato) + ", chiamate " + passaggi_.chiamate() +
                ", righe:" + elenco(passaggi_.righe());
     }
 
@@ -205,7 +206,7 @@ void verificaFattoriale(std::int32_t n) {
         return std::to_string(std::bit_cast<std::uint64_t>(valore));
     };
     try {
-        atteso = bit(fattorialeRiferimento(n));
+        atteso = bit(FattorialeRiferimento(n));
     } catch (...) {
         atteso = "Floating point overflow";
     }
@@ -214,7 +215,7 @@ void verificaFattoriale(std::int32_t n) {
     } catch (const ErroreAritmetico& errore) {
         ottenuto = errore.what();
     }
-    verifica(ottenuto == atteso, [&] {
+    Verifica(ottenuto == atteso, [&] {
         return "Fattoriale(" + std::to_string(n) + ") = " + ottenuto + ", atteso " + atteso;
     });
 }
@@ -223,19 +224,19 @@ void verificaFattoriale(std::int32_t n) {
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     // The worked example and the outcomes the calculation is defined by, on the reference.
-    const auto impostazioni = impostazioniCon(separatori[0]);
+    const auto impostazioni = ImpostazioniCon(separatori[0]);
     const auto prova = [&](RichiestaCalcolo richiesta, Esito esito, std::size_t righe,
                            const std::string& testo) {
-        auto atteso = calcolaRiferimento(richiesta, impostazioni, ".");
+        auto atteso = CalcolaRiferimento(richiesta, impostazioni, ".");
         const auto& confronto = esito == Esito::risultato ? atteso.risultato : atteso.messaggio;
-        verifica(atteso.esito == esito && atteso.righe.size() == righe && confronto == testo, [&] {
+        Verifica(atteso.esito == esito && atteso.righe.size() == righe && confronto == testo, [&] {
             return "il calcolo di riferimento sbaglia " + richiesta.arrivi + " " +
                    richiesta.probabilita + " " + richiesta.numero;
         });
         return atteso;
     };
     const auto esempio = prova({"6", "30", "2", 1, 1}, Esito::risultato, 9, "19.915");
-    verifica(esempio.righe == std::vector<std::string>{"arrivi\t= 10.000", "lambda\t= 6.000",
+    Verifica(esempio.righe == std::vector<std::string>{"arrivi\t= 10.000", "lambda\t= 6.000",
                                                        "x\t= 30.000", "t\t= .500", "",
                                                        "P(k = 0)\t= .050", "P(k = 1)\t= .149", "",
                                                        "Probabilita' = 19.9148 %"},
@@ -264,10 +265,10 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione) {
-    const auto ingresso = separaIngresso(dati, dimensione);
+    const auto ingresso = SeparaIngresso(dati, dimensione);
     const Separatore& separatore = ingresso.separatore;
     const std::string_view testo = ingresso.resto;
-    const auto impostazioni = impostazioniCon(separatore);
+    const auto impostazioni = ImpostazioniCon(separatore);
     const RichiestaCalcolo richiesta = richiestaDa(testo);
 
     RighePassaggiRegistrate passaggi;
@@ -287,31 +288,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
 
     const Controllo controllo(richiesta, separatore, passaggi, ottenuto);
     const auto& chiamate = passaggi.chiamate();
-    controllo.verifica(chiamate.empty() || chiamate.find('S', 1) == std::string::npos, [] {
+    controllo.Verifica(chiamate.empty() || chiamate.find('S', 1) == std::string::npos, [] {
         return "righe aggiunte prima dello svuotamento o svuotate due volte";
     });
-    controllo.verifica(!chiamate.empty() || passaggi.righe() == std::vector{rigaPrecedente},
+    controllo.Verifica(!chiamate.empty() || passaggi.righe() == std::vector{rigaPrecedente},
                        [] { return "righe toccate senza svuotamento"; });
     const bool vuoto =
         richiesta.arrivi.empty() || richiesta.probabilita.empty() || richiesta.numero.empty();
-    controllo.verifica((ottenuto.esito == Esito::mancanti) == vuoto,
+    controllo.Verifica((ottenuto.esito == Esito::mancanti) == vuoto,
                        [] { return "esito mancanti senza un testo vuoto, o viceversa"; });
     const bool svuotato = !chiamate.empty();
     if (ottenuto.esito == Esito::mancanti || ottenuto.esito == Esito::erroreConversione) {
-        controllo.verifica(!svuotato, [] { return "righe svuotate prima di un rifiuto"; });
+        controllo.Verifica(!svuotato, [] { return "righe svuotate prima di un rifiuto"; });
     }
     if (ottenuto.esito == Esito::risultato) {
-        controllo.verifica(svuotato, [] { return "calcolo completo senza svuotamento"; });
+        controllo.Verifica(svuotato, [] { return "calcolo completo senza svuotamento"; });
     }
     if (svuotato) {
         controllo.verificaForma();
     }
 
-    const auto atteso = calcolaRiferimento(richiesta, impostazioni, separatore.utf8);
+    const auto atteso = CalcolaRiferimento(richiesta, impostazioni, separatore.utf8);
     if (atteso.esito != Esito::libero) {
         controllo.confronta(atteso);
     }
-    const auto numero = leggiInteroRiferimento(richiesta.numero);
+    const auto numero = LeggiInteroRiferimento(richiesta.numero);
     if (numero.giudizio == Giudizio::accettato) {
         verificaFattoriale(static_cast<std::int32_t>(numero.valore));
     }

@@ -1,10 +1,10 @@
 // LeggiIntero against a slow reading that works on the digits as text, hexadecimal forms
 // included: the same texts accepted, the same number for each, the same message for the others.
 
-#include "comune/Errori.h"
-#include "calcolo/LetturaNumeri.h"
 #include "LetturaRiferimento.h"
 #include "Verifica.h"
+#include "calcolo/LetturaNumeri.h"
+#include "comune/Errori.h"
 
 #include <array>
 #include <cstdint>
@@ -64,10 +64,10 @@ const auto casi = std::to_array<Caso>({
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     for (const auto& caso : casi) {
-        const auto attesa = leggiInteroRiferimento(caso.testo);
+        const auto attesa = LeggiInteroRiferimento(caso.testo);
         const bool accettato = attesa.giudizio == Giudizio::accettato;
-        verifica(accettato == caso.accettato && (!accettato || attesa.valore == caso.valore),
-                 [&] { return "la lettura di riferimento sbaglia " + visibile(caso.testo); });
+        Verifica(accettato == caso.accettato && (!accettato || attesa.valore == caso.valore),
+                 [&] { return "la lettura di riferimento sbaglia " + Visibile(caso.testo); });
     }
     return 0;
 }
@@ -82,18 +82,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         accettato = true;
     } catch (const ErroreConversione& errore) {
         const std::string atteso = "'" + std::string(testo) + "' is not a valid integer value";
-        verifica(errore.what() == comeMessaggio(atteso), [&] {
-            return "messaggio " + visibile(errore.what()) + " invece di " + visibile(atteso);
+        Verifica(errore.what() == ComeMessaggio(atteso), [&] {
+            return "messaggio " + Visibile(errore.what()) + " invece di " + Visibile(atteso);
         });
     }
 
-    const auto attesa = leggiInteroRiferimento(testo);
+    const auto attesa = LeggiInteroRiferimento(testo);
     const bool attesoAccettato = attesa.giudizio == Giudizio::accettato;
-    verifica(accettato == attesoAccettato && valore == attesa.valore, [&] {
+    Verifica(accettato == attesoAccettato && valore == attesa.valore, [&] {
         const auto esito = [](bool si, std::int64_t numero) {
             return si ? std::to_string(numero) : std::string("un rifiuto");
         };
-        return "LeggiIntero(" + visibile(testo) + ") da' " + esito(accettato, valore) +
+        return "LeggiIntero(" + Visibile(testo) + ") da' " + esito(accettato, valore) +
                ", il riferimento " + esito(attesoAccettato, attesa.valore);
     });
     return 0;

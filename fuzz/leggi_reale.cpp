@@ -1,11 +1,11 @@
 // LeggiReale against a slow reading that works on the digits as text: the same texts accepted,
 // the same count for each, the same message for each rejected text.
 
-#include "comune/Errori.h"
-#include "calcolo/LetturaNumeri.h"
 #include "LetturaRiferimento.h"
 #include "Separatore.h"
 #include "Verifica.h"
+#include "calcolo/LetturaNumeri.h"
+#include "comune/Errori.h"
 
 #include <array>
 #include <cstdint>
@@ -89,7 +89,7 @@ const auto casi = std::to_array<Caso>({
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     for (const auto& caso : casi) {
-        const auto attesa = leggiRealeRiferimento(caso.testo, caso.separatore);
+        const auto attesa = LeggiRealeRiferimento(caso.testo, caso.separatore);
         // For a text left to the implementer the value is that of reading it exactly, -1 when
         // that lies above the limit.
         const bool valoreGiusto =
@@ -97,17 +97,17 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
                 ? attesa.valore == caso.valore
                 : caso.giudizio == Giudizio::rifiutato ||
                       (attesa.esattoAccettato ? attesa.valore == caso.valore : caso.valore == -1);
-        verifica(attesa.giudizio == caso.giudizio && valoreGiusto,
-                 [&] { return "la lettura di riferimento sbaglia " + visibile(caso.testo); });
+        Verifica(attesa.giudizio == caso.giudizio && valoreGiusto,
+                 [&] { return "la lettura di riferimento sbaglia " + Visibile(caso.testo); });
     }
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione) {
-    const auto ingresso = separaIngresso(dati, dimensione);
+    const auto ingresso = SeparaIngresso(dati, dimensione);
     const Separatore& separatore = ingresso.separatore;
     const std::string_view testo = ingresso.resto;
-    const auto impostazioni = impostazioniCon(separatore);
+    const auto impostazioni = ImpostazioniCon(separatore);
 
     bool accettato = false;
     std::int64_t conteggio = 0;
@@ -117,29 +117,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     } catch (const ErroreConversione& errore) {
         const std::string atteso =
             "'" + std::string(testo) + "' is not a valid floating point value";
-        verifica(errore.what() == comeMessaggio(atteso), [&] {
-            return "messaggio " + visibile(errore.what()) + " invece di " + visibile(atteso);
+        Verifica(errore.what() == ComeMessaggio(atteso), [&] {
+            return "messaggio " + Visibile(errore.what()) + " invece di " + Visibile(atteso);
         });
     }
 
-    const auto attesa = leggiRealeRiferimento(testo, separatore.utf8);
+    const auto attesa = LeggiRealeRiferimento(testo, separatore.utf8);
     const auto esito = [](bool si, std::int64_t valore) {
         return si ? "il conteggio " + std::to_string(valore) : std::string("un rifiuto");
     };
     const auto descrizione = [&] {
-        return "LeggiReale(" + visibile(testo) + ", separatore " + visibile(separatore.utf8) +
+        return "LeggiReale(" + Visibile(testo) + ", separatore " + Visibile(separatore.utf8) +
                ") da' " + esito(accettato, conteggio);
     };
     if (attesa.giudizio == Giudizio::libero) {
         // The implementer may reject such a text or read its exact value, and nothing else.
-        verifica(!accettato || (attesa.esattoAccettato && conteggio == attesa.valore), [&] {
+        Verifica(!accettato || (attesa.esattoAccettato && conteggio == attesa.valore), [&] {
             return descrizione() + ", ma il valore esatto da' " +
                    esito(attesa.esattoAccettato, attesa.valore);
         });
         return 0;
     }
     const bool attesoAccettato = attesa.giudizio == Giudizio::accettato;
-    verifica(accettato == attesoAccettato && conteggio == attesa.valore, [&] {
+    Verifica(accettato == attesoAccettato && conteggio == attesa.valore, [&] {
         return descrizione() + ", il riferimento " + esito(attesoAccettato, attesa.valore);
     });
     return 0;

@@ -5,10 +5,10 @@
 // either the double and the count as 8 raw bytes each, or both as text ("0.0625 199148").
 
 #include "FormeScritte.h"
-#include "calcolo/ScritturaNumeri.h"
 #include "ScritturaRiferimento.h"
 #include "Separatore.h"
 #include "Verifica.h"
+#include "calcolo/ScritturaNumeri.h"
 
 #include <array>
 #include <bit>
@@ -25,58 +25,58 @@ using namespace vantrelo::fuzz;
 namespace {
 
 void verificaScriviReale(double valore, const Separatore& separatore) {
-    const std::string testo = ScriviReale(valore, impostazioniCon(separatore));
+    const std::string testo = ScriviReale(valore, ImpostazioniCon(separatore));
     const auto descrizione = [&](const std::string& difetto) {
         return "ScriviReale(bit " + std::to_string(std::bit_cast<std::uint64_t>(valore)) + " = " +
-               std::to_string(valore) + ", separatore " + visibile(separatore.utf8) +
-               ") = " + visibile(testo) + ": " + difetto;
+               std::to_string(valore) + ", separatore " + Visibile(separatore.utf8) +
+               ") = " + Visibile(testo) + ": " + difetto;
     };
     if (std::isnan(valore)) {
-        verifica(testo == "NAN", [&] { return descrizione("atteso NAN"); });
+        Verifica(testo == "NAN", [&] { return descrizione("atteso NAN"); });
         return;
     }
     if (std::isinf(valore)) {
-        verifica(testo == (valore < 0 ? "-INF" : "INF"), [&] { return descrizione("atteso INF"); });
+        Verifica(testo == (valore < 0 ? "-INF" : "INF"), [&] { return descrizione("atteso INF"); });
         return;
     }
 
-    const auto forma = formaReale(testo, separatore.utf8);
-    verifica(forma.has_value(), [&] { return descrizione("forma non valida"); });
+    const auto forma = LeggiFormaReale(testo, separatore.utf8);
+    Verifica(forma.has_value(), [&] { return descrizione("forma non valida"); });
     const double magnitudine = std::fabs(valore);
-    verifica(forma->generale == (magnitudine >= 1e17),
+    Verifica(forma->generale == (magnitudine >= 1e17),
              [&] { return descrizione("forma generale sbagliata per la grandezza"); });
-    verifica(!(forma->tuttiZeri && forma->negativo),
+    Verifica(!(forma->tuttiZeri && forma->negativo),
              [&] { return descrizione("segno su un testo di soli zeri"); });
-    verifica(forma->tuttiZeri || forma->negativo == std::signbit(valore),
+    Verifica(forma->tuttiZeri || forma->negativo == std::signbit(valore),
              [&] { return descrizione("segno diverso dal valore"); });
 
     const long double letto = std::strtold(forma->conPunto.c_str(), nullptr);
     const long double scarto = std::fabs(letto - static_cast<long double>(valore));
     if (magnitudine < 1e6) {
-        verifica(scarto <= 0.0005L + 1e-9L, [&] { return descrizione("riletto troppo lontano"); });
+        Verifica(scarto <= 0.0005L + 1e-9L, [&] { return descrizione("riletto troppo lontano"); });
     }
     if (forma->generale) {
-        verifica(forma->esponente >= 17 && scarto <= 1e-14L * magnitudine,
+        Verifica(forma->esponente >= 17 && scarto <= 1e-14L * magnitudine,
                  [&] { return descrizione("forma generale lontana dal valore"); });
     }
-    if (const auto atteso = scriviRealeRiferimento(valore, separatore.utf8)) {
-        verifica(testo == *atteso, [&] { return descrizione("atteso " + visibile(*atteso)); });
+    if (const auto atteso = ScriviRealeRiferimento(valore, separatore.utf8)) {
+        Verifica(testo == *atteso, [&] { return descrizione("atteso " + Visibile(*atteso)); });
     }
 }
 
 void verificaScriviPercentuale(std::int64_t conteggio, const Separatore& separatore) {
     const std::string testo =
-        ScriviPercentuale(ValoreFisso{conteggio}, impostazioniCon(separatore));
+        ScriviPercentuale(ValoreFisso{conteggio}, ImpostazioniCon(separatore));
     const auto descrizione = [&](const std::string& difetto) {
         return "ScriviPercentuale(" + std::to_string(conteggio) + ", separatore " +
-               visibile(separatore.utf8) + ") = " + visibile(testo) + ": " + difetto;
+               Visibile(separatore.utf8) + ") = " + Visibile(testo) + ": " + difetto;
     };
     const auto riletto = rileggiPercentuale(testo, separatore.utf8);
-    verifica(riletto.has_value(), [&] { return descrizione("forma non valida"); });
-    verifica(*riletto == conteggio,
+    Verifica(riletto.has_value(), [&] { return descrizione("forma non valida"); });
+    Verifica(*riletto == conteggio,
              [&] { return descrizione("non si rilegge come il conteggio"); });
-    const auto atteso = scriviPercentualeRiferimento(conteggio, separatore.utf8);
-    verifica(testo == atteso, [&] { return descrizione("atteso " + visibile(atteso)); });
+    const auto atteso = ScriviPercentualeRiferimento(conteggio, separatore.utf8);
+    Verifica(testo == atteso, [&] { return descrizione("atteso " + Visibile(atteso)); });
 }
 
 struct CasoReale {
@@ -127,13 +127,13 @@ const auto casiPercentuali = std::to_array<CasoPercentuale>({
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     for (const auto& caso : casiReali) {
-        verifica(scriviRealeRiferimento(caso.valore, ".") == std::string(caso.testo),
+        Verifica(ScriviRealeRiferimento(caso.valore, ".") == std::string(caso.testo),
                  [&] { return "la forma di riferimento sbaglia " + std::to_string(caso.valore); });
     }
-    verifica(!scriviRealeRiferimento(1e17, ".").has_value(),
+    Verifica(!ScriviRealeRiferimento(1e17, ".").has_value(),
              [] { return "la forma di riferimento scrive 10^17"; });
     for (const auto& caso : casiPercentuali) {
-        verifica(scriviPercentualeRiferimento(caso.conteggio, ".") == caso.testo, [&] {
+        Verifica(ScriviPercentualeRiferimento(caso.conteggio, ".") == caso.testo, [&] {
             return "la percentuale di riferimento sbaglia " + std::to_string(caso.conteggio);
         });
     }

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
         Application.CreateForm(vantrelo::Informazioni);
         Application.Run();
     } catch (const std::exception& errore) {
-        return vantrelo::MostraErroreApplicazione(vantrelo::indirizzoDelLancio(errore));
+        return vantrelo::MostraErroreApplicazione(vantrelo::IndirizzoDelLancio(errore));
     } catch (...) {
         return vantrelo::MostraErroreApplicazione(0);
     }

@@ -1,4 +1,5 @@
 #include "poisson/DistribuzionePoisson.h"
+#include "poisson/RicerchePoisson.h"
 #include "poisson/TabellaPoisson.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // What the user waits for in the main window: the longest click that completes (171 term
 // lines into the memo), and creating and showing the window.
-#include "calcolo/ImpostazioniFormato.h"
 #include "avvio/Applicazione.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "controlli/Controlli.h"
 #include "finestre/Informazion.h"
 #include "finestre/MenuGE.h"

@@ -1,10 +1,10 @@
 #include "forma/EsecuzioneCalcolo.h"
 
-#include "uscita/DocumentoJson.h"
+#include "calcolo/TestoErrore.h"
 #include "comune/Errori.h"
 #include "forma/RighePassaggiSuFlusso.h"
+#include "uscita/DocumentoJson.h"
 #include "uscita/StatoUscita.h"
-#include "calcolo/TestoErrore.h"
 
 namespace vantrelo {
 namespace {
@@ -16,7 +16,7 @@ constexpr const char* intestazioneRisultato = "Probabilita' [%]: ";
 
 } // namespace
 
-int eseguiInChiaro(const RichiestaCalcolo& richiesta, std::ostream& uscita, std::ostream& errori) {
+int EseguiInChiaro(const RichiestaCalcolo& richiesta, std::ostream& uscita, std::ostream& errori) {
     RighePassaggiSuFlusso passaggi(uscita);
     try {
         const EsitoCalcolo esito = Calcola(richiesta, passaggi);
@@ -34,25 +34,25 @@ int eseguiInChiaro(const RichiestaCalcolo& richiesta, std::ostream& uscita, std:
     return uscitaErrore;
 }
 
-int eseguiInJson(const RichiestaCalcolo& richiesta, std::ostream& uscita) {
+int EseguiInJson(const RichiestaCalcolo& richiesta, std::ostream& uscita) {
     RighePassaggiInMemoria passaggi;
     DocumentoJson documento;
     int stato = uscitaErrore;
     try {
         const EsitoCalcolo esito = Calcola(richiesta, passaggi);
         if (esito.mancanti) {
-            documento = documentoMancanti();
+            documento = DocumentoMancanti();
             stato = uscitaMancanti;
         } else {
-            documento = documentoRisultato(passaggi.righe(), esito.risultato);
+            documento = DocumentoRisultato(passaggi.righe(), esito.risultato);
             stato = uscitaRiuscita;
         }
     } catch (const ErroreConversione& errore) {
-        documento = documentoErrore("conversione", errore.what(), passaggi.righe());
+        documento = DocumentoErrore("conversione", errore.what(), passaggi.righe());
     } catch (const ErroreAritmetico& errore) {
-        documento = documentoErrore("aritmetico", errore.what(), passaggi.righe());
+        documento = DocumentoErrore("aritmetico", errore.what(), passaggi.righe());
     }
-    uscita << testoJson(documento) << '\n' << std::flush;
+    uscita << TestoJson(documento) << '\n' << std::flush;
     return stato;
 }
 

@@ -10,9 +10,9 @@ namespace vantrelo {
 // the calculation are reported, not raised; any other exception is left to the caller.
 
 // Step lines on `uscita` as they come, then the result line; messages on `errori`.
-int eseguiInChiaro(const RichiestaCalcolo& richiesta, std::ostream& uscita, std::ostream& errori);
+int EseguiInChiaro(const RichiestaCalcolo& richiesta, std::ostream& uscita, std::ostream& errori);
 
 // Exactly one JSON object on `uscita`, written once the calculation has ended.
-int eseguiInJson(const RichiestaCalcolo& richiesta, std::ostream& uscita);
+int EseguiInJson(const RichiestaCalcolo& richiesta, std::ostream& uscita);
 
 } // namespace vantrelo

@@ -163,16 +163,16 @@ RigaDiComando LeggiRigaDiComando(int argc, const char* const* argv) {
     return invocazione;
 }
 
-std::string testoErroreUso(const ErroreUso& errore) {
+std::string TestoErroreUso(const ErroreUso& errore) {
     return "vantrelo-calc: " + errore.motivo + "\n" + std::string(riassuntoUso) +
            "Per l'aiuto: vantrelo-calc --help\n";
 }
 
-std::string testoVersione() {
+std::string TestoVersione() {
     return "vantrelo-calc " VANTRELO_VERSIONE "\n";
 }
 
-std::string testoAiuto() {
+std::string TestoAiuto() {
     return std::string(riassuntoUso) + R"(
 Calcola la probabilita' che, con arrivi casuali e indipendenti, in un intervallo di
 INTERVALLO minuti arrivino piu' di NUMERO (maggiori di) o meno di NUMERO (minori di)

@@ -33,8 +33,8 @@ RigaDiComando LeggiRigaDiComando(int argc, const char* const* argv);
 std::optional<std::int32_t> LeggiIndice(std::string_view testo, std::string_view parolaPerZero,
                                         std::string_view parolaPerUno);
 
-std::string testoAiuto();
-std::string testoVersione();
-std::string testoErroreUso(const ErroreUso& errore);
+std::string TestoAiuto();
+std::string TestoVersione();
+std::string TestoErroreUso(const ErroreUso& errore);
 
 } // namespace vantrelo

@@ -2,6 +2,7 @@
 
 #include "poisson/DistribuzionePoisson.h"
 #include "poisson/NumeriDecimali.h"
+#include "poisson/RicerchePoisson.h"
 #include "sottocomandi/LetturaValori.h"
 #include "sottocomandi/PassiRicerca.h"
 
@@ -37,7 +38,7 @@ RispostaSottocomando ComandoCapacita(const OpzioniSottocomando& opzioni) {
     righe.emplace_back("Capacita': " + k);
 
     auto& documento = risposta.documento;
-    documento = documentoSottocomando("capacita");
+    documento = DocumentoSottocomando("capacita");
     documento["grandezze"] = JsonGrandezze(g);
     documento["rischio"] = rischio;
     documento["passaggi"] = std::vector<std::string>(righe.begin(), righe.end() - 1);

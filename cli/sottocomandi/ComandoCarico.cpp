@@ -3,6 +3,7 @@
 #include "comune/Errori.h"
 #include "poisson/DistribuzionePoisson.h"
 #include "poisson/NumeriDecimali.h"
+#include "poisson/RicerchePoisson.h"
 #include "sottocomandi/LetturaValori.h"
 #include "sottocomandi/PassiRicerca.h"
 
@@ -27,7 +28,7 @@ RispostaSottocomando ComandoCarico(const OpzioniSottocomando& opzioni) {
         throw ErroreConversione("INTERVALLO: in un intervallo di 0 minuti non arriva nessuno a "
                                 "ogni carico; serve un valore maggiore di zero");
     }
-    const std::int64_t k = LeggiNumeroArrivi(opzioni.valori[1], "K", kCaricoMassimo);
+    const std::int64_t k = LeggiNumeroArrivi(opzioni.valori[1], "K", massimoKCarico);
     const double rischio = LeggiRischio(opzioni.valori[2]);
     const double ore = intervallo / 60.0;
     const Carico carico = CercaCarico(k, rischio);
@@ -66,7 +67,7 @@ RispostaSottocomando ComandoCarico(const OpzioniSottocomando& opzioni) {
                                     ScriviValore(minutiTraArrivi) + " minuti)");
 
     auto& documento = risposta.documento;
-    documento = documentoSottocomando("carico");
+    documento = DocumentoSottocomando("carico");
     documento["minuti"] = intervallo;
     documento["ore"] = ore;
     documento["k"] = k;

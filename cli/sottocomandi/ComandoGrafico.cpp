@@ -1,13 +1,13 @@
 #include "sottocomandi/ComandoGrafico.h"
 
-#include "poisson/BarrePoisson.h"
 #include "comune/Errori.h"
+#include "poisson/BarrePoisson.h"
 #include "poisson/EventoPoisson.h"
+#include "poisson/NumeriDecimali.h"
+#include "sottocomandi/GrandezzeTraffico.h"
+#include "sottocomandi/LetturaValori.h"
 #include "uscita/GraficoSvg.h"
 #include "uscita/GraficoTerminale.h"
-#include "sottocomandi/GrandezzeTraffico.h"
-#include "poisson/NumeriDecimali.h"
-#include "sottocomandi/LetturaValori.h"
 
 #include <fstream>
 
@@ -68,7 +68,7 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
 
     RispostaSottocomando risposta;
     auto& documento = risposta.documento;
-    documento = documentoSottocomando("grafico");
+    documento = DocumentoSottocomando("grafico");
     documento["grandezze"] = JsonGrandezze(g);
     if (evento) {
         documento["evento"] = evento->simbolo();

@@ -75,12 +75,12 @@ RispostaSottocomando ComandoProbabilita(const OpzioniSottocomando& opzioni) {
     righe.emplace_back("Probabilita' [%]: " + (nulla ? "0" : ScriviProbabilitaPercento(p)));
 
     auto& documento = risposta.documento;
-    documento = documentoSottocomando("probabilita");
+    documento = DocumentoSottocomando("probabilita");
     documento["grandezze"] = JsonGrandezze(g);
     documento["evento"] = evento.simbolo();
     documento["passaggi"] = std::vector<std::string>(righe.begin(), righe.end() - 1);
     documento["probabilita"] = p;
-    documento["sotto_minimo_normale"] = !nulla && sottoMinimoNormale(p);
+    documento["sotto_minimo_normale"] = !nulla && SottoMinimoNormale(p);
     return risposta;
 }
 

@@ -25,7 +25,7 @@ RispostaSottocomando ComandoTabella(const OpzioniSottocomando& opzioni) {
     RichiediValori(opzioni, 2, "ARRIVI INTERVALLO");
     const GrandezzeTraffico g = GrandezzeDi(opzioni);
     const DistribuzionePoisson d(g.media);
-    const std::int64_t massimo = DistribuzionePoisson::kMassimo - 1;
+    const std::int64_t massimo = DistribuzionePoisson::massimoK - 1;
     const std::int64_t da = opzioni.da ? LeggiNumeroArrivi(*opzioni.da, "--da", massimo) : 0;
     const std::int64_t a = opzioni.a ? LeggiNumeroArrivi(*opzioni.a, "--a", massimo)
                                      : std::max(da, FineTabellaPredefinita(d));
@@ -43,7 +43,7 @@ RispostaSottocomando ComandoTabella(const OpzioniSottocomando& opzioni) {
     // A long table is only built in the form asked for: the other would double its time.
     if (opzioni.json) {
         auto& documento = risposta.documento;
-        documento = documentoSottocomando("tabella");
+        documento = DocumentoSottocomando("tabella");
         documento["grandezze"] = JsonGrandezze(g);
         documento["minimo_normale"] = DBL_MIN;
         auto& righeJson = documento["righe"] = DocumentoJson::array();

@@ -1,13 +1,13 @@
 #include "sottocomandi/EsecuzioneSottocomandi.h"
 
+#include "comune/Errori.h"
 #include "sottocomandi/ComandoCapacita.h"
 #include "sottocomandi/ComandoCarico.h"
+#include "sottocomandi/ComandoGrafico.h"
 #include "sottocomandi/ComandoProbabilita.h"
 #include "sottocomandi/ComandoTabella.h"
-#include "sottocomandi/ComandoGrafico.h"
-#include "uscita/DocumentoJson.h"
-#include "comune/Errori.h"
 #include "sottocomandi/LetturaOpzioni.h"
+#include "uscita/DocumentoJson.h"
 #include "uscita/StatoUscita.h"
 
 #include <array>
@@ -165,7 +165,7 @@ int riferisci(const Sottocomando& s, bool json, const std::string& tipo,
               const std::string& messaggio, std::ostream& uscita, std::ostream& errori) {
     const int stato = tipo == "uso" ? uscitaUso : uscitaErrore;
     if (json) {
-        uscita << testoJson(documentoErroreSottocomando(s.nome, tipo, messaggio)) << '\n'
+        uscita << TestoJson(DocumentoErroreSottocomando(s.nome, tipo, messaggio)) << '\n'
                << std::flush;
         return stato;
     }
@@ -187,7 +187,7 @@ int EseguiSottocomando(const std::vector<std::string>& parole, std::ostream& usc
                        std::ostream& errori, std::size_t colonneTerminale) {
     const Sottocomando& s = *trova(parole.front());
     const std::vector<std::string> resto(parole.begin() + 1, parole.end());
-    const bool json = chiedeJson(resto);
+    const bool json = ChiedeJson(resto);
     const auto letto = LeggiOpzioniSottocomando(resto, s.ammesse);
     if (const auto* errore = std::get_if<ErroreUsoSottocomando>(&letto)) {
         return riferisci(s, json, "uso", errore->what(), uscita, errori);
@@ -203,7 +203,7 @@ int EseguiSottocomando(const std::vector<std::string>& parole, std::ostream& usc
         }
         const RispostaSottocomando risposta = s.esegui(opzioni, colonneTerminale);
         if (opzioni.json) {
-            uscita << testoJson(risposta.documento) << '\n';
+            uscita << TestoJson(risposta.documento) << '\n';
         } else {
             for (const auto& riga : risposta.righe) {
                 uscita << riga << '\n';

@@ -1,7 +1,7 @@
 #include "sottocomandi/GrandezzeTraffico.h"
 
-#include "poisson/DistribuzionePoisson.h"
 #include "comune/Errori.h"
+#include "poisson/DistribuzionePoisson.h"
 #include "poisson/NumeriDecimali.h"
 
 #include <cfloat>
@@ -12,7 +12,7 @@ namespace vantrelo {
 namespace {
 
 double leggiNonNegativo(std::string_view testo, std::string_view nome) {
-    const double valore = LeggiDecimale(testo, nome);
+    const double valore = LeggiPienaPrecisione(testo, nome);
     if (valore < 0.0) {
         throw ErroreConversione(std::string(nome) + ": '" + std::string(testo) +
                                 "' non e' ammesso: deve essere positivo o zero");
@@ -64,7 +64,7 @@ double LeggiIntervallo(std::string_view testo) {
 
 std::int64_t LeggiNumeroArrivi(std::string_view testo, std::string_view nome,
                                std::int64_t massimo) {
-    const double valore = LeggiDecimale(testo, nome);
+    const double valore = LeggiPienaPrecisione(testo, nome);
     if (valore < 0.0 || valore != std::floor(valore) || valore > static_cast<double>(massimo)) {
         throw ErroreConversione(std::string(nome) + ": '" + std::string(testo) +
                                 "' non e' ammesso: serve un numero intero da 0 a " +
@@ -74,7 +74,7 @@ std::int64_t LeggiNumeroArrivi(std::string_view testo, std::string_view nome,
 }
 
 double LeggiRischio(std::string_view testo) {
-    const double valore = LeggiDecimale(testo, "RISCHIO");
+    const double valore = LeggiPienaPrecisione(testo, "RISCHIO");
     // Below the normal doubles no tail can be told from its neighbours.
     if (!(valore >= DBL_MIN && valore < 1.0)) {
         throw ErroreConversione("RISCHIO: '" + std::string(testo) +

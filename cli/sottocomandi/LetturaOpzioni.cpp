@@ -118,7 +118,7 @@ LeggiOpzioniSottocomando(const std::vector<std::string>& parole, OpzioniAmmesse 
     return letto;
 }
 
-bool chiedeJson(const std::vector<std::string>& parole) {
+bool ChiedeJson(const std::vector<std::string>& parole) {
     for (const auto& parola : parole) {
         if (parola == "--") {
             return false;

@@ -41,6 +41,6 @@ std::variant<OpzioniSottocomando, ErroreUsoSottocomando>
 LeggiOpzioniSottocomando(const std::vector<std::string>& parole, OpzioniAmmesse ammesse);
 
 // Whether --json is among the options, for the form of an error found before the end.
-bool chiedeJson(const std::vector<std::string>& parole);
+bool ChiedeJson(const std::vector<std::string>& parole);
 
 } // namespace vantrelo

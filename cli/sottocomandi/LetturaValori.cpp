@@ -30,9 +30,9 @@ EventoPoisson LeggiEvento(const std::vector<std::string>& valori, std::size_t da
     }
     EventoPoisson evento;
     evento.forma = *forma;
-    evento.k = LeggiNumeroArrivi(valori[da + 1], "K", DistribuzionePoisson::kMassimo - 1);
+    evento.k = LeggiNumeroArrivi(valori[da + 1], "K", DistribuzionePoisson::massimoK - 1);
     if (*forma == FormaEvento::tra) {
-        evento.k2 = LeggiNumeroArrivi(valori[da + 2], "K2", DistribuzionePoisson::kMassimo - 1);
+        evento.k2 = LeggiNumeroArrivi(valori[da + 2], "K2", DistribuzionePoisson::massimoK - 1);
         if (evento.k2 < evento.k) {
             throw ErroreConversione("K2 (" + valori[da + 2] + ") deve essere almeno K (" +
                                     valori[da + 1] + ")");

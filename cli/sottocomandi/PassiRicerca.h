@@ -1,6 +1,7 @@
 #pragma once
 
 #include "poisson/DistribuzionePoisson.h"
+#include "poisson/RicerchePoisson.h"
 
 #include <string>
 

@@ -23,7 +23,7 @@ DocumentoJson errore(DocumentoJson documento, const std::string& tipo,
 
 } // namespace
 
-DocumentoJson documentoRisultato(const std::vector<std::string>& passaggi,
+DocumentoJson DocumentoRisultato(const std::vector<std::string>& passaggi,
                                  const std::string& risultato) {
     DocumentoJson documento = busta("risultato");
     documento["passaggi"] = passaggi;
@@ -31,29 +31,29 @@ DocumentoJson documentoRisultato(const std::vector<std::string>& passaggi,
     return documento;
 }
 
-DocumentoJson documentoMancanti() {
+DocumentoJson DocumentoMancanti() {
     DocumentoJson documento = busta("mancanti");
     documento["passaggi"] = DocumentoJson::array();
     return documento;
 }
 
-DocumentoJson documentoErrore(const std::string& tipo, const std::string& messaggio,
+DocumentoJson DocumentoErrore(const std::string& tipo, const std::string& messaggio,
                               const std::vector<std::string>& passaggi) {
     DocumentoJson documento = errore(busta("errore"), tipo, messaggio);
     documento["passaggi"] = passaggi;
     return documento;
 }
 
-DocumentoJson documentoSottocomando(std::string_view nome) {
+DocumentoJson DocumentoSottocomando(std::string_view nome) {
     return busta("risultato", nome);
 }
 
-DocumentoJson documentoErroreSottocomando(std::string_view nome, const std::string& tipo,
+DocumentoJson DocumentoErroreSottocomando(std::string_view nome, const std::string& tipo,
                                           const std::string& messaggio) {
     return errore(busta("errore", nome), tipo, messaggio);
 }
 
-std::string testoJson(const DocumentoJson& documento) {
+std::string TestoJson(const DocumentoJson& documento) {
     return documento.dump(-1, ' ', false, DocumentoJson::error_handler_t::replace);
 }
 

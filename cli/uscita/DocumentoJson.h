@@ -10,21 +10,21 @@ namespace vantrelo {
 // The one JSON object vantrelo-calc --json writes. Keys keep the order they are written in.
 using DocumentoJson = nlohmann::ordered_json;
 
-DocumentoJson documentoRisultato(const std::vector<std::string>& passaggi,
+DocumentoJson DocumentoRisultato(const std::vector<std::string>& passaggi,
                                  const std::string& risultato);
-DocumentoJson documentoMancanti();
+DocumentoJson DocumentoMancanti();
 // `tipo` is "conversione" or "aritmetico"; `messaggio` the error's own message.
-DocumentoJson documentoErrore(const std::string& tipo, const std::string& messaggio,
+DocumentoJson DocumentoErrore(const std::string& tipo, const std::string& messaggio,
                               const std::vector<std::string>& passaggi);
 
 // A subcommand's answer, to be filled in: "esito" "risultato" and "sottocomando" its name.
-DocumentoJson documentoSottocomando(std::string_view nome);
+DocumentoJson DocumentoSottocomando(std::string_view nome);
 // A subcommand's error; `tipo` is "uso" or "valore".
-DocumentoJson documentoErroreSottocomando(std::string_view nome, const std::string& tipo,
+DocumentoJson DocumentoErroreSottocomando(std::string_view nome, const std::string& tipo,
                                           const std::string& messaggio);
 
 // Compact text on one line; bytes that are not valid UTF-8 become U+FFFD instead of
 // making the writing fail, since arguments may hold any byte.
-std::string testoJson(const DocumentoJson& documento);
+std::string TestoJson(const DocumentoJson& documento);
 
 } // namespace vantrelo

@@ -47,19 +47,19 @@ std::uint64_t esponenteIntero(double esponente) {
 
 } // namespace
 
-double somma(double a, double b) {
+double Somma(double a, double b) {
     return verificato(a, b, a + b);
 }
 
-double sottrazione(double a, double b) {
+double Sottrazione(double a, double b) {
     return verificato(a, b, a - b);
 }
 
-double prodotto(double a, double b) {
+double Prodotto(double a, double b) {
     return verificato(a, b, a * b);
 }
 
-double divisione(double a, double b) {
+double Divisione(double a, double b) {
     if (b == 0.0 && std::isfinite(a) && a != 0.0) {
         guasto(TipoErroreAritmetico::divisionePerZero);
     }
@@ -82,7 +82,7 @@ double Esponenziale(double u) {
     return std::exp(u);
 }
 
-double potenzaIntera(double base, double esponente) {
+double PotenzaIntera(double base, double esponente) {
     std::uint64_t w = esponenteIntero(esponente);
     if (w == 0) {
         return 1.0;
@@ -95,15 +95,15 @@ double potenzaIntera(double base, double esponente) {
     while (w > 0) {
         while (w % 2 == 0) {
             w /= 2;
-            c = prodotto(c, c);
+            c = Prodotto(c, c);
         }
         --w;
-        risultato = prodotto(risultato, c);
+        risultato = Prodotto(risultato, c);
     }
     return risultato;
 }
 
-std::int64_t arrotondaAIntero64(double valore) {
+std::int64_t ArrotondaAIntero64(double valore) {
     const double intero = std::nearbyint(valore);
     // Written so that a not-a-number fails the test as well.
     if (!(intero >= -duePer63 && intero < duePer63)) {

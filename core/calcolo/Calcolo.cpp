@@ -1,9 +1,9 @@
 #include "calcolo/Calcolo.h"
 
 #include "calcolo/Aritmetica.h"
-#include "comune/Errori.h"
 #include "calcolo/LetturaNumeri.h"
 #include "calcolo/ScritturaNumeri.h"
+#include "comune/Errori.h"
 
 #include <cstdint>
 #include <string>
@@ -20,7 +20,7 @@ double leggiNonNegativo(const std::string& testo, const ImpostazioniFormato& imp
                                 "' non e' un valore ammesso: deve essere positivo o zero");
     }
     // A division, not a multiplication by 0.0001: the last bits differ.
-    return divisione(static_cast<double>(valore.decimillesimi), 10000.0);
+    return Divisione(static_cast<double>(valore.decimillesimi), 10000.0);
 }
 
 struct Grandezze {
@@ -38,13 +38,13 @@ Grandezze leggiGrandezze(const RichiestaCalcolo& richiesta,
     const double valore = leggiNonNegativo(richiesta.arrivi, impostazioni);
     if (richiesta.dato == 0) {
         g.minutiTraArrivi = valore;
-        g.lambda = divisione(60.0, valore);
+        g.lambda = Divisione(60.0, valore);
     } else {
         g.lambda = valore;
-        g.minutiTraArrivi = divisione(60.0, valore);
+        g.minutiTraArrivi = Divisione(60.0, valore);
     }
     g.intervalloMinuti = leggiNonNegativo(richiesta.probabilita, impostazioni);
-    g.intervalloOre = divisione(g.intervalloMinuti, 60.0);
+    g.intervalloOre = Divisione(g.intervalloMinuti, 60.0);
     return g;
 }
 
@@ -54,13 +54,13 @@ double termine(const Grandezze& g, std::int32_t i, double& fattoriale) {
     // i! carried on from (i - 1)!: the very multiplications of Fattoriale(i), in the same
     // order, so the same value, without redoing 0..i-1 for every term.
     if (i > 0) {
-        fattoriale = prodotto(fattoriale, static_cast<double>(i));
+        fattoriale = Prodotto(fattoriale, static_cast<double>(i));
     }
-    const double u = prodotto(sottrazione(0.0, g.lambda), g.intervalloOre);
+    const double u = Prodotto(Sottrazione(0.0, g.lambda), g.intervalloOre);
     const double e = Esponenziale(u);
     const double potenza =
-        potenzaIntera(prodotto(g.lambda, g.intervalloOre), static_cast<double>(i));
-    return divisione(prodotto(e, potenza), fattoriale);
+        PotenzaIntera(Prodotto(g.lambda, g.intervalloOre), static_cast<double>(i));
+    return Divisione(Prodotto(e, potenza), fattoriale);
 }
 
 void scriviGrandezze(const Grandezze& g, RighePassaggi& passaggi,
@@ -84,7 +84,7 @@ double sommaTermini(const Grandezze& g, std::int32_t k, bool maggiori, RighePass
         const double p = termine(g, indice, fattoriale);
         passaggi.aggiungi("P(k = " + std::to_string(indice) +
                           ")\t= " + ScriviReale(p, impostazioni));
-        s = maggiori ? sottrazione(s, p) : somma(s, p);
+        s = maggiori ? Sottrazione(s, p) : Somma(s, p);
     }
     return s;
 }
@@ -103,15 +103,15 @@ EsitoCalcolo Calcola(const RichiestaCalcolo& richiesta, RighePassaggi& passaggi,
     scriviGrandezze(g, passaggi, impostazioni);
     const double s = sommaTermini(g, k, richiesta.scelta == 0, passaggi, impostazioni);
     passaggi.aggiungi("");
-    const std::int64_t q = arrotondaAIntero64(prodotto(s, 1000000.0));
+    const std::int64_t q = ArrotondaAIntero64(Prodotto(s, 1000000.0));
     passaggi.aggiungi("Probabilita' = " + ScriviPercentuale(ValoreFisso{q}, impostazioni) + " %");
-    return EsitoCalcolo{false, ScriviReale(prodotto(s, 100.0), impostazioni)};
+    return EsitoCalcolo{false, ScriviReale(Prodotto(s, 100.0), impostazioni)};
 }
 
 double Fattoriale(std::int32_t n) {
     double risultato = 1.0;
     for (std::int32_t j = 1; j <= n; ++j) {
-        risultato = prodotto(risultato, static_cast<double>(j));
+        risultato = Prodotto(risultato, static_cast<double>(j));
     }
     return risultato;
 }

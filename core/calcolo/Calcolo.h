@@ -25,7 +25,7 @@ struct EsitoCalcolo {
 // Raises ErroreConversione or ErroreAritmetico; `passaggi` then holds the lines written so
 // far. Every number is read and written with `impostazioni`.
 EsitoCalcolo Calcola(const RichiestaCalcolo& richiesta, RighePassaggi& passaggi,
-                     const ImpostazioniFormato& impostazioni = impostazioniFormato());
+                     const ImpostazioniFormato& impostazioni = ImpostazioniCorrenti());
 
 // n! as a double; 1 for every n <= 1; an overflow fault from 171 on.
 double Fattoriale(std::int32_t n);

@@ -2,12 +2,12 @@
 
 namespace vantrelo {
 
-ImpostazioniFormato& impostazioniFormato() {
+ImpostazioniFormato& ImpostazioniCorrenti() {
     static ImpostazioniFormato impostazioni;
     return impostazioni;
 }
 
-std::string separatoreInUtf8(char32_t separatore) {
+std::string SeparatoreInUtf8(char32_t separatore) {
     const auto c = static_cast<unsigned long>(separatore);
     std::string testo;
     if (c < 0x80) {

@@ -14,9 +14,9 @@ struct ImpostazioniFormato {
 
 // The one process-wide record. It starts with the full stop; the application fills it from
 // the regional settings at start, and the main window puts the full stop back when shown.
-ImpostazioniFormato& impostazioniFormato();
+ImpostazioniFormato& ImpostazioniCorrenti();
 
 // The separator as UTF-8, as texts in this system are held.
-std::string separatoreInUtf8(char32_t separatore);
+std::string SeparatoreInUtf8(char32_t separatore);
 
 } // namespace vantrelo

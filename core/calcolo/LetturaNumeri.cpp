@@ -137,7 +137,7 @@ bool scala(std::uint64_t& m, std::int64_t k) {
 } // namespace
 
 ValoreFisso LeggiReale(std::string_view testo, const ImpostazioniFormato& impostazioni) {
-    const std::string separatore = separatoreInUtf8(impostazioni.separatoreDecimale);
+    const std::string separatore = SeparatoreInUtf8(impostazioni.separatoreDecimale);
     Cursore cursore(testo);
     cursore.saltaSpazi();
     if (cursore.finito()) {

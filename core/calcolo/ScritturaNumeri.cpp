@@ -113,7 +113,7 @@ std::string formaFissa(bool negativo, const Cifre& tenute, const std::string& se
 } // namespace
 
 std::string ScriviReale(double valore, const ImpostazioniFormato& impostazioni) {
-    const std::string separatore = separatoreInUtf8(impostazioni.separatoreDecimale);
+    const std::string separatore = SeparatoreInUtf8(impostazioni.separatoreDecimale);
     if (std::isnan(valore)) {
         return "NAN";
     }
@@ -150,7 +150,7 @@ std::string ScriviPercentuale(ValoreFisso valore, const ImpostazioniFormato& imp
         std::string cifre = std::to_string(frazione);
         cifre.insert(0, 4 - cifre.size(), '0');
         cifre.resize(cifre.find_last_not_of('0') + 1);
-        testo += separatoreInUtf8(impostazioni.separatoreDecimale) + cifre;
+        testo += SeparatoreInUtf8(impostazioni.separatoreDecimale) + cifre;
     }
     return testo;
 }

@@ -20,7 +20,7 @@ std::optional<std::string> messaggioPiuInterno(const std::exception& errore) {
 
 } // namespace
 
-std::string completaConPunto(std::string testo) {
+std::string CompletaConPunto(std::string testo) {
     if (!testo.empty() && static_cast<unsigned char>(testo.back()) > '.') {
         testo += '.';
     }
@@ -32,7 +32,7 @@ std::string TestoErrore(const std::exception& errore) {
     if (const auto interno = messaggioPiuInterno(errore); interno && !interno->empty()) {
         testo = *interno;
     }
-    return completaConPunto(std::move(testo));
+    return CompletaConPunto(std::move(testo));
 }
 
 } // namespace vantrelo

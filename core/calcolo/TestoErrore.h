@@ -11,6 +11,6 @@ namespace vantrelo {
 std::string TestoErrore(const std::exception& errore);
 
 // The full-stop rule alone.
-std::string completaConPunto(std::string testo);
+std::string CompletaConPunto(std::string testo);
 
 } // namespace vantrelo

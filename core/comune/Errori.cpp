@@ -2,7 +2,7 @@
 
 namespace vantrelo {
 
-std::string messaggioErroreAritmetico(TipoErroreAritmetico tipo) {
+std::string MessaggioErroreAritmetico(TipoErroreAritmetico tipo) {
     switch (tipo) {
     case TipoErroreAritmetico::divisionePerZero:
         return "Floating point division by zero";
@@ -15,6 +15,6 @@ std::string messaggioErroreAritmetico(TipoErroreAritmetico tipo) {
 }
 
 ErroreAritmetico::ErroreAritmetico(TipoErroreAritmetico tipo)
-    : std::runtime_error(messaggioErroreAritmetico(tipo)), tipo_(tipo) {}
+    : std::runtime_error(MessaggioErroreAritmetico(tipo)), tipo_(tipo) {}
 
 } // namespace vantrelo

@@ -23,6 +23,6 @@ private:
     TipoErroreAritmetico tipo_;
 };
 
-std::string messaggioErroreAritmetico(TipoErroreAritmetico tipo);
+std::string MessaggioErroreAritmetico(TipoErroreAritmetico tipo);
 
 } // namespace vantrelo

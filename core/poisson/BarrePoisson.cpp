@@ -1,5 +1,7 @@
 #include "poisson/BarrePoisson.h"
 
+#include "poisson/RicerchePoisson.h"
+
 #include <algorithm>
 
 namespace vantrelo {

@@ -1,19 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 namespace vantrelo {
 
 // The number N of arrivals in an interval when m are expected: a Poisson distribution of mean
 // m. Every value comes from Boost.Math; an upper tail is computed as such, never as 1 - P.
-// A value below the smallest normal double may be 0 or lose digits: sottoMinimoNormale() says
+// A value below the smallest normal double may be 0 or lose digits: SottoMinimoNormale() says
 // when a value is to be reported as such rather than shown.
 class DistribuzionePoisson {
 public:
     // The largest mean and k accepted: beyond them Boost's series may not converge.
     static constexpr double mediaMassima = 1e9;
-    static constexpr std::int64_t kMassimo = std::int64_t{1} << 53;
+    static constexpr std::int64_t massimoK = std::int64_t{1} << 53;
 
     // 0 <= media <= mediaMassima, checked by the caller (the program's own messages).
     explicit DistribuzionePoisson(double media);
@@ -29,31 +28,6 @@ private:
     double media_;
 };
 
-bool sottoMinimoNormale(double probabilita);
-
-// One step of a search: the k or the mean tried and the tail found there.
-struct PassoRicerca {
-    double provato = 0.0;
-    double coda = 0.0;
-};
-
-// The smallest k with P(N > k) <= rischio, found by a bisection on the exact tail;
-// 0 < rischio < 1 and rischio a normal double.
-struct Capacita {
-    std::int64_t k = 0;
-    double coda = 0.0; // P(N > k)
-    std::vector<PassoRicerca> passi;
-};
-Capacita CercaCapacita(const DistribuzionePoisson& distribuzione, double rischio);
-
-// The largest mean m with P(N > k) <= rischio, to the last bit of a double; k <= kCaricoMassimo.
-struct Carico {
-    double media = 0.0;
-    double coda = 0.0; // P(N > k) at that mean
-    double stimaIniziale = 0.0;
-    std::vector<PassoRicerca> passi;
-};
-inline constexpr std::int64_t kCaricoMassimo = 100'000'000;
-Carico CercaCarico(std::int64_t k, double rischio);
+bool SottoMinimoNormale(double probabilita);
 
 } // namespace vantrelo

@@ -1,7 +1,7 @@
 #include "poisson/NumeriDecimali.h"
 
-#include "poisson/DistribuzionePoisson.h"
 #include "comune/Errori.h"
+#include "poisson/DistribuzionePoisson.h"
 
 #include <array>
 #include <cfloat>
@@ -52,7 +52,7 @@ std::size_t formaCalcolatrice(std::string_view testo) {
 
 } // namespace
 
-double LeggiDecimale(std::string_view testo, std::string_view nome) {
+double LeggiPienaPrecisione(std::string_view testo, std::string_view nome) {
     const std::string citato = std::string(nome) + ": '" + std::string(testo) + "'";
     if (testo.empty() || formaCalcolatrice(testo) != testo.size()) {
         throw ErroreConversione(citato +
@@ -88,16 +88,16 @@ std::string ScriviEsatto(double valore) {
 std::string ScriviProbabilita(double probabilita) {
     // Written once: a table far from the mean has thousands of such cells.
     static const std::string sottoMinimo = "< " + ScriviSignificative(DBL_MIN, 17);
-    return sottoMinimoNormale(probabilita) ? sottoMinimo : ScriviSignificative(probabilita);
+    return SottoMinimoNormale(probabilita) ? sottoMinimo : ScriviSignificative(probabilita);
 }
 
 std::string UgualeProbabilita(double probabilita) {
-    return sottoMinimoNormale(probabilita) ? ScriviProbabilita(probabilita)
+    return SottoMinimoNormale(probabilita) ? ScriviProbabilita(probabilita)
                                            : "= " + ScriviProbabilita(probabilita);
 }
 
 std::string ScriviProbabilitaPercento(double probabilita) {
-    return sottoMinimoNormale(probabilita) ? "< " + ScriviSignificative(DBL_MIN * 100.0, 17)
+    return SottoMinimoNormale(probabilita) ? "< " + ScriviSignificative(DBL_MIN * 100.0, 17)
                                            : ScriviSignificative(probabilita * 100.0);
 }
 

@@ -11,7 +11,7 @@ namespace vantrelo {
 // An optional sign, digits with an optional point, an optional exponent; nothing else, not
 // even blanks. Raises ErroreConversione, naming `nome`, for any other text and for a value
 // beyond the doubles (overflow and underflow alike, which would otherwise read as inf or 0).
-double LeggiDecimale(std::string_view testo, std::string_view nome);
+double LeggiPienaPrecisione(std::string_view testo, std::string_view nome);
 
 // `cifre` significant digits, as short as they allow ("0.5", "1.2e-30"), never "0.000".
 std::string ScriviSignificative(double valore, int cifre = 10);

@@ -1,5 +1,7 @@
 #include "poisson/TabellaPoisson.h"
 
+#include "poisson/RicerchePoisson.h"
+
 #include <cfloat>
 #include <cmath>
 

@@ -134,7 +134,7 @@ int attendiStato(pid_t figlio) {
 
 } // namespace
 
-EsitoProgramma eseguiProgramma(const std::string& programma,
+EsitoProgramma EseguiProgramma(const std::string& programma,
                                const std::vector<std::string>& argomenti,
                                const std::string& fileUscita) {
     Argv argv(programma, argomenti);
@@ -167,7 +167,7 @@ EsitoProgramma eseguiProgramma(const std::string& programma,
     return esito;
 }
 
-EsitoProgramma eseguiConUscitaChiusa(const std::string& programma,
+EsitoProgramma EseguiConUscitaChiusa(const std::string& programma,
                                      const std::vector<std::string>& argomenti, Sigpipe sigpipe) {
     Argv argv(programma, argomenti);
     Tubo uscita;
@@ -214,11 +214,11 @@ EsitoProgramma eseguiConUscitaChiusa(const std::string& programma,
 }
 
 // Linux passes the bytes through as they are.
-std::string argomentoRicevuto(const std::string& inviato) {
+std::string ArgomentoRicevuto(const std::string& inviato) {
     return inviato;
 }
 
-void impostaAmbiente(const std::string& nome, const std::string& valore) {
+void ImpostaAmbiente(const std::string& nome, const std::string& valore) {
     if (setenv(nome.c_str(), valore.c_str(), 1) != 0) {
         throw std::system_error(errno, std::generic_category(), "setenv");
     }

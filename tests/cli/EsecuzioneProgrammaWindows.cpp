@@ -136,7 +136,7 @@ void avvia(const std::wstring& percorso, std::wstring& rigaDiComando, STARTUPINF
 
 } // namespace
 
-EsitoProgramma eseguiProgramma(const std::string& programma,
+EsitoProgramma EseguiProgramma(const std::string& programma,
                                const std::vector<std::string>& argomenti,
                                const std::string& fileUscita) {
     const std::wstring percorso = inUtf16(programma);
@@ -182,7 +182,7 @@ EsitoProgramma eseguiProgramma(const std::string& programma,
 }
 
 // The child's C runtime rebuilds its arguments from the UTF-16 command line.
-std::string argomentoRicevuto(const std::string& inviato) {
+std::string ArgomentoRicevuto(const std::string& inviato) {
     const std::wstring largo = inUtf16(inviato);
     if (largo.empty()) {
         return {};
@@ -196,7 +196,7 @@ std::string argomentoRicevuto(const std::string& inviato) {
     return utf8;
 }
 
-void impostaAmbiente(const std::string& nome, const std::string& valore) {
+void ImpostaAmbiente(const std::string& nome, const std::string& valore) {
     if (_putenv_s(nome.c_str(), valore.c_str()) != 0) {
         throw std::runtime_error("_putenv_s: " + nome);
     }

@@ -13,7 +13,7 @@ namespace {
 using Argomenti = std::vector<std::string>;
 
 EsitoProgramma esegui(const Argomenti& argomenti) {
-    return eseguiProgramma(VANTRELO_CALC_PERCORSO, argomenti);
+    return EseguiProgramma(VANTRELO_CALC_PERCORSO, argomenti);
 }
 
 nlohmann::json json(const Argomenti& argomenti, int statoAtteso = 0) {
@@ -112,11 +112,11 @@ TEST(Sottocomandi, TabellaInTestoCsvEJson) {
                     1e-15);
     }
     const auto csv =
-        righeDi(esegui({"tabella", "--csv", "--da", "2", "--a", "4", "6", "30"}).uscita);
+        RigheDi(esegui({"tabella", "--csv", "--da", "2", "--a", "4", "6", "30"}).uscita);
     ASSERT_EQ(csv.size(), 4U);
     EXPECT_EQ(csv[0], "k,p,cumulata,coda");
     EXPECT_EQ(csv[1].rfind("2,0.2240418076553", 0), 0U) << csv[1];
-    const auto testo = righeDi(esegui({"tabella", "6", "30", "--a", "3"}).uscita);
+    const auto testo = RigheDi(esegui({"tabella", "6", "30", "--a", "3"}).uscita);
     ASSERT_EQ(testo.size(), 11U);
     EXPECT_EQ(testo[6].size(), testo[10].size()) << "colonne allineate";
 }
@@ -225,10 +225,10 @@ INSTANTIATE_TEST_SUITE_P(Sottocomandi, AiutoSottocomando,
 
 // Within the width asked for, the event's bars in full blocks and the others in shade.
 TEST(Sottocomandi, GraficoNelTerminale) {
-    impostaAmbiente("COLUMNS", "50");
+    ImpostaAmbiente("COLUMNS", "50");
     const EsitoProgramma esito = esegui({"grafico", "6", "30", "minori", "2", "--terminale"});
     EXPECT_EQ(esito.stato, 0);
-    const auto righe = righeDi(esito.uscita);
+    const auto righe = RigheDi(esito.uscita);
     ASSERT_GT(righe.size(), 10U);
     for (const auto& riga : righe) {
         std::size_t caratteri = 0;

@@ -27,14 +27,14 @@ class StdoutChiuso : public ::testing::TestWithParam<CasoStdoutChiuso> {};
 
 TEST_P(StdoutChiuso, FinisceInSilenzioPerSigpipe) {
     const EsitoProgramma esito =
-        eseguiConUscitaChiusa(VANTRELO_CALC_PERCORSO, GetParam().argomenti, Sigpipe::predefinito);
+        EseguiConUscitaChiusa(VANTRELO_CALC_PERCORSO, GetParam().argomenti, Sigpipe::predefinito);
     EXPECT_EQ(esito.stato, 128 + SIGPIPE);
     EXPECT_EQ(esito.errori, "");
 }
 
 TEST_P(StdoutChiuso, ConSigpipeIgnoratoFinisceConStatoUno) {
     const EsitoProgramma esito =
-        eseguiConUscitaChiusa(VANTRELO_CALC_PERCORSO, GetParam().argomenti, Sigpipe::ignorato);
+        EseguiConUscitaChiusa(VANTRELO_CALC_PERCORSO, GetParam().argomenti, Sigpipe::ignorato);
     EXPECT_EQ(esito.stato, 1);
     EXPECT_EQ(esito.errori,
               GetParam().erroreCalcolo + "vantrelo-calc: impossibile scrivere su stdout\n");

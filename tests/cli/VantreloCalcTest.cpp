@@ -12,7 +12,7 @@ namespace {
 using Argomenti = std::vector<std::string>;
 
 EsitoProgramma esegui(const Argomenti& argomenti) {
-    return eseguiProgramma(VANTRELO_CALC_PERCORSO, argomenti);
+    return EseguiProgramma(VANTRELO_CALC_PERCORSO, argomenti);
 }
 
 std::string unisciRighe(const std::vector<std::string>& righe) {
@@ -81,7 +81,7 @@ TEST_P(UscitaInChiaro, ScriveRigheRisultatoEMessaggi) {
 
 const std::string mancanti = "Devi inserire tutti i valori.\n";
 
-const std::string byteNonUtf8Ricevuto = argomentoRicevuto("6\xff");
+const std::string byteNonUtf8Ricevuto = ArgomentoRicevuto("6\xff");
 
 INSTANTIATE_TEST_SUITE_P(
     VantreloCalc, UscitaInChiaro,
@@ -334,7 +334,7 @@ TEST(VantreloCalc, OverflowDelFattorialeDopo176RigheInChiaro) {
     EXPECT_EQ(esito.stato, 1);
     EXPECT_EQ(esito.errori, "Floating point overflow.\n");
     ASSERT_EQ(esito.uscita.back(), '\n');
-    verificaRigheFinoAlTermine170(righeDi(esito.uscita));
+    verificaRigheFinoAlTermine170(RigheDi(esito.uscita));
 }
 
 TEST(VantreloCalc, OverflowDelFattorialeDopo176RigheInJson) {
@@ -352,7 +352,7 @@ TEST(VantreloCalc, OverflowDelFattorialeDopo176RigheInJson) {
 class StdoutPieno : public ::testing::TestWithParam<Argomenti> {};
 
 TEST_P(StdoutPieno, FinisceConStatoUno) {
-    const EsitoProgramma esito = eseguiProgramma(VANTRELO_CALC_PERCORSO, GetParam(), "/dev/full");
+    const EsitoProgramma esito = EseguiProgramma(VANTRELO_CALC_PERCORSO, GetParam(), "/dev/full");
     EXPECT_EQ(esito.stato, 1);
     EXPECT_EQ(esito.errori, "vantrelo-calc: impossibile scrivere su stdout\n");
 }

@@ -89,13 +89,13 @@ std::ostream& operator<<(std::ostream& os, const CasoOperazione& c) {
 double esegui(const CasoOperazione& c) {
     switch (c.operazione) {
     case Operazione::piu:
-        return somma(c.a, c.b);
+        return Somma(c.a, c.b);
     case Operazione::meno:
-        return sottrazione(c.a, c.b);
+        return Sottrazione(c.a, c.b);
     case Operazione::per:
-        return prodotto(c.a, c.b);
+        return Prodotto(c.a, c.b);
     case Operazione::diviso:
-        return divisione(c.a, c.b);
+        return Divisione(c.a, c.b);
     }
     return 0.0;
 }
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OperazioniVerificate, LaMoltiplicazionePerUnDecimillesimoNonEUnaDivisione) {
     // Why the readings divide: the product is one bit above the quotient.
-    EXPECT_NE(prodotto(45.0, 0.0001), divisione(45.0, 10000.0));
+    EXPECT_NE(Prodotto(45.0, 0.0001), Divisione(45.0, 10000.0));
 }
 
 // ---------------------------------------------------------------- the exponential
@@ -238,7 +238,7 @@ std::ostream& operator<<(std::ostream& os, const CasoPotenza& c) {
 class PotenzaIntera : public ::testing::TestWithParam<CasoPotenza> {};
 
 TEST_P(PotenzaIntera, SegueLaRegola) {
-    verifica([] { return potenzaIntera(GetParam().base, GetParam().esponente); },
+    verifica([] { return vantrelo::PotenzaIntera(GetParam().base, GetParam().esponente); },
              GetParam().atteso);
 }
 
@@ -293,11 +293,11 @@ class ArrotondaAIntero64 : public ::testing::TestWithParam<CasoArrotondamento> {
 TEST_P(ArrotondaAIntero64, ArrotondaAlPariOppureEOperazioneNonValida) {
     const auto& caso = GetParam();
     if (caso.atteso) {
-        EXPECT_EQ(arrotondaAIntero64(caso.valore), *caso.atteso);
+        EXPECT_EQ(vantrelo::ArrotondaAIntero64(caso.valore), *caso.atteso);
         return;
     }
     try {
-        const auto risultato = arrotondaAIntero64(caso.valore);
+        const auto risultato = vantrelo::ArrotondaAIntero64(caso.valore);
         ADD_FAILURE() << "expected an invalid operation, got " << risultato;
     } catch (const ErroreAritmetico& errore) {
         EXPECT_EQ(errore.tipo(), Tipo::operazioneNonValida);
@@ -336,7 +336,7 @@ TEST_P(MessaggiDeiGuasti, OgniTipoHaIlSuoMessaggio) {
     const ErroreAritmetico errore(GetParam().tipo);
     EXPECT_EQ(errore.tipo(), GetParam().tipo);
     EXPECT_STREQ(errore.what(), GetParam().messaggio);
-    EXPECT_EQ(messaggioErroreAritmetico(GetParam().tipo), GetParam().messaggio);
+    EXPECT_EQ(MessaggioErroreAritmetico(GetParam().tipo), GetParam().messaggio);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, MessaggiDeiGuasti,
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, MessaggiDeiGuasti,
 
 TEST(MessaggiDeiGuasti, LeOperazioniSollevanoIlMessaggioDelTipo) {
     try {
-        divisione(60.0, 0.0);
+        Divisione(60.0, 0.0);
         ADD_FAILURE() << "no fault";
     } catch (const ErroreAritmetico& errore) {
         EXPECT_STREQ(errore.what(), "Floating point division by zero");

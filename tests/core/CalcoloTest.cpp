@@ -1,8 +1,8 @@
 #include "calcolo/Calcolo.h"
 
-#include "comune/Errori.h"
 #include "calcolo/ImpostazioniFormato.h"
 #include "calcolo/RighePassaggi.h"
+#include "comune/Errori.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ".000"}));
 
 TEST(CalcoloCompleto, SenzaImpostazioniUsaIlRecordDelProcesso) {
-    ASSERT_EQ(impostazioniFormato().separatoreDecimale, U'.');
+    ASSERT_EQ(ImpostazioniCorrenti().separatoreDecimale, U'.');
     RighePassaggiInMemoria passaggi;
     const EsitoCalcolo esito = Calcola(richiesta("6", "30", "2", 1, 1), passaggi);
     EXPECT_EQ(esito.risultato, "19.915");
@@ -228,7 +228,7 @@ TEST(CalcoloCompleto, SenzaImpostazioniUsaIlRecordDelProcesso) {
 }
 
 TEST(CalcoloCompleto, LeImpostazioniPassateValgonoAncheSeIlRecordDelProcessoEDiverso) {
-    ASSERT_EQ(impostazioniFormato().separatoreDecimale, U'.');
+    ASSERT_EQ(ImpostazioniCorrenti().separatoreDecimale, U'.');
     RighePassaggiInMemoria passaggi;
     EXPECT_EQ(Calcola(richiesta("6", "30", "2", 1, 1), passaggi, conSeparatore(U',')).risultato,
               "19,915");

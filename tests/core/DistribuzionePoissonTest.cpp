@@ -1,6 +1,7 @@
 #include "poisson/DistribuzionePoisson.h"
 
 #include "poisson/EventoPoisson.h"
+#include "poisson/RicerchePoisson.h"
 #include "poisson/TabellaPoisson.h"
 
 #include <algorithm>
@@ -59,10 +60,10 @@ TEST(DistribuzionePoisson, DieciCifreControMpmath) {
         ASSERT_LE(valore, 1.0) << caso;
         if (r.sottoMinimoNormale) {
             ++sotto;
-            EXPECT_TRUE(sottoMinimoNormale(valore)) << caso << ": " << valore;
+            EXPECT_TRUE(SottoMinimoNormale(valore)) << caso << ": " << valore;
             continue;
         }
-        EXPECT_FALSE(sottoMinimoNormale(valore)) << caso;
+        EXPECT_FALSE(SottoMinimoNormale(valore)) << caso;
         const double errore = std::fabs(valore - r.valore) / r.valore;
         EXPECT_LE(errore, erroreAmmesso) << caso << ": " << valore << " invece di " << r.valore;
         peggiore = std::max(peggiore, errore);
@@ -84,8 +85,8 @@ TEST(DistribuzionePoisson, LaTabellaConcordaConIValoriDiretti) {
                  {std::pair{riga.probabilita, d.probabilita(riga.k)},
                   std::pair{riga.cumulata, d.cumulata(riga.k)},
                   std::pair{riga.coda, d.coda(riga.k)}}) {
-                if (sottoMinimoNormale(atteso)) {
-                    EXPECT_TRUE(sottoMinimoNormale(ottenuto)) << media << " " << riga.k;
+                if (SottoMinimoNormale(atteso)) {
+                    EXPECT_TRUE(SottoMinimoNormale(ottenuto)) << media << " " << riga.k;
                 } else {
                     EXPECT_NEAR(ottenuto, atteso, 1e-12 * atteso) << media << " " << riga.k;
                 }

@@ -1,7 +1,7 @@
 #include "calcolo/LetturaNumeri.h"
 
-#include "comune/Errori.h"
 #include "calcolo/ImpostazioniFormato.h"
+#include "comune/Errori.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

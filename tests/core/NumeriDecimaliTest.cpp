@@ -23,9 +23,9 @@ class LetturaDecimale : public ::testing::TestWithParam<CasoLettura> {};
 TEST_P(LetturaDecimale, PienaPrecisioneColPunto) {
     const auto& caso = GetParam();
     if (caso.valore) {
-        EXPECT_EQ(LeggiDecimale(caso.testo, "X"), *caso.valore);
+        EXPECT_EQ(LeggiPienaPrecisione(caso.testo, "X"), *caso.valore);
     } else {
-        EXPECT_THROW(LeggiDecimale(caso.testo, "X"), ErroreConversione);
+        EXPECT_THROW(LeggiPienaPrecisione(caso.testo, "X"), ErroreConversione);
     }
 }
 
@@ -55,7 +55,7 @@ TEST(NumeriDecimali, LaLinguaDelSistemaNonConta) {
         GTEST_SKIP() << "nessuna lingua con la virgola installata";
     }
     ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
-    EXPECT_EQ(LeggiDecimale("0.25", "X"), 0.25);
+    EXPECT_EQ(LeggiPienaPrecisione("0.25", "X"), 0.25);
     EXPECT_EQ(ScriviSignificative(0.25), "0.25");
     std::setlocale(LC_NUMERIC, salvato.c_str());
 }

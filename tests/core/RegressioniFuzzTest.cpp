@@ -1,8 +1,8 @@
 // Cases that fuzzing against the slow reading of fuzz/ brought to light.
 
-#include "comune/Errori.h"
 #include "calcolo/ImpostazioniFormato.h"
 #include "calcolo/LetturaNumeri.h"
+#include "comune/Errori.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -23,7 +23,7 @@ void PrintTo(const CasoPunto& caso, std::ostream* uscita) {
 class CompletaConPunto : public ::testing::TestWithParam<CasoPunto> {};
 
 TEST_P(CompletaConPunto, AggiungeIlPuntoSoloDopoUnCarattereOltreIlPunto) {
-    EXPECT_EQ(completaConPunto(GetParam().messaggio), GetParam().atteso);
+    EXPECT_EQ(vantrelo::CompletaConPunto(GetParam().messaggio), GetParam().atteso);
 }
 
 INSTANTIATE_TEST_SUITE_P(

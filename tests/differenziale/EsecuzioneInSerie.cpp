@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         for (std::string riga; std::getline(casi, riga);) {
-            const auto esito = vantrelo::test::eseguiProgramma(argv[1], campi(riga));
+            const auto esito = vantrelo::test::EseguiProgramma(argv[1], campi(riga));
             risultati << esito.stato << separatore << suUnaRiga(esito.uscita) << separatore
                       << suUnaRiga(esito.errori) << '\n';
         }

@@ -294,10 +294,8 @@ class FrecciaIndietro : public SenzaAvvisiQt {};
 // The back button's arrow points left: its head, tall, is in the left half, and only the
 // thin shaft is in the right half.
 TEST_F(FrecciaIndietro, PointsLeft) {
-    const QImage freccia = iconaAzione("go-previous")
-                               .pixmap(48, 48)
-                               .toImage()
-                               .convertToFormat(QImage::Format_ARGB32);
+    const QImage freccia =
+        iconaAzione("go-previous").pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32);
     const int testa = altezzaInchiostro(freccia, 20);
     const int asta = altezzaInchiostro(freccia, 32);
     EXPECT_GT(asta, 0);

@@ -50,7 +50,7 @@ std::uintptr_t luogoDi(Lanciatore lancia) {
     try {
         lancia();
     } catch (const std::exception& errore) {
-        return indirizzoDelLancio(errore);
+        return IndirizzoDelLancio(errore);
     }
     return 0;
 }
@@ -121,10 +121,10 @@ TEST(LuogoDelLancio, ZeroPerUnOggettoNonLanciato) {
     } catch (const ErroreSecondaBase& errore) {
         // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is the point
         const ErroreSecondaBase copia = errore;
-        EXPECT_EQ(indirizzoDelLancio(copia), 0U);
+        EXPECT_EQ(IndirizzoDelLancio(copia), 0U);
     }
     const std::runtime_error mai("mai lanciato");
-    EXPECT_EQ(indirizzoDelLancio(mai), 0U);
+    EXPECT_EQ(IndirizzoDelLancio(mai), 0U);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The application object: the title rule, the two error boxes, and a whole run from the
 // creation of the windows to the exit code.
-#include "calcolo/ImpostazioniFormato.h"
 #include "SupportoTest.h"
 #include "avvio/ErroreAvvio.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "controlli/Controlli.h"
 #include "finestre/Informazion.h"
 #include "finestre/MenuGE.h"
@@ -35,7 +35,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* /*evento*/) override {
-        eseguiGestore([] { throw std::runtime_error("comparsa fallita"); });
+        EseguiGestore([] { throw std::runtime_error("comparsa fallita"); });
     }
 };
 
@@ -85,11 +85,11 @@ std::uintptr_t luogoDi(Lancio lancio) {
                 lanciaQui();
             } catch (const std::exception&) {
                 const std::runtime_error copia("copia");
-                return indirizzoDelLancio(copia);
+                return IndirizzoDelLancio(copia);
             }
         }
     } catch (const std::exception& errore) {
-        return indirizzoDelLancio(errore);
+        return IndirizzoDelLancio(errore);
     }
     return 0;
 }
@@ -165,7 +165,7 @@ private slots:
         QFETCH(bool, annidato);
         QFETCH(QString, atteso);
         CongedaRiquadri riquadri;
-        eseguiGestore([&] {
+        EseguiGestore([&] {
             if (!annidato) {
                 throw std::runtime_error(esterno.toStdString());
             }
@@ -186,7 +186,7 @@ private slots:
 
     void erroreSenzaMessaggio() {
         CongedaRiquadri riquadri;
-        eseguiGestore([] { throw 42; });
+        EseguiGestore([] { throw 42; });
         QCOMPARE(riquadri.visti().size(), 1);
         QCOMPARE(riquadri.visti().constFirst().titolo, QStringLiteral("Error"));
         QCOMPARE(riquadri.visti().constFirst().testo, QString());
@@ -250,7 +250,7 @@ private slots:
         try {
             lanciaQui();
         } catch (const std::exception& errore) {
-            uscita = MostraErroreApplicazione(indirizzoDelLancio(errore));
+            uscita = MostraErroreApplicazione(IndirizzoDelLancio(errore));
         }
         QCOMPARE(uscita, 1);
         QCOMPARE(riquadri.visti().size(), 1);
@@ -291,7 +291,7 @@ private slots:
         QFETCH(bool, conInformazioni);
         QFETCH(bool, conErrore);
         QFETCH(bool, dalPulsante);
-        impostazioniFormato().separatoreDecimale = U',';
+        ImpostazioniCorrenti().separatoreDecimale = U',';
         CongedaRiquadri riquadri;
         Applicazione& app = applicazione();
         app.CreateForm(MenuGEN);
@@ -310,7 +310,7 @@ private slots:
             visto.principaleVisibile = MenuGEN->isVisible();
             visto.principaleAttiva = QTest::qWaitForWindowActive(MenuGEN);
             visto.informazioniNascoste = Informazioni != nullptr && !Informazioni->isVisible();
-            visto.separatore = impostazioniFormato().separatoreDecimale;
+            visto.separatore = ImpostazioniCorrenti().separatoreDecimale;
             visto.mainForm = app.MainForm();
             if (conInformazioni) {
                 QTest::mouseClick(MenuGEN->Informazioni_BTN, Qt::LeftButton);

@@ -1,7 +1,7 @@
 // Every text of both windows reads against its background, whatever palette the desktop
 // gives and at any scale: measured in the pixels the windows actually draw.
-#include "calcolo/ImpostazioniFormato.h"
 #include "SupportoTest.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "controlli/Controlli.h"
 #include "controlli/Tavolozza.h"
 #include "finestre/Informazion.h"
@@ -133,7 +133,7 @@ class ContrastoTest final : public QObject {
         if (tavolozza == Tavolozza::scuraPrima) {
             QApplication::setPalette(tavolozzaScura());
         }
-        impostazioniFormato() = ImpostazioniFormato{};
+        ImpostazioniCorrenti() = ImpostazioniFormato{};
         finestre_.emplace();
         QVERIFY(QTest::qWaitForWindowExposed(&principale()));
         if (tavolozza == Tavolozza::scuraDopo) {

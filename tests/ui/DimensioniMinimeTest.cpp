@@ -1,7 +1,7 @@
 // Each window's minimum size: at it every control the user needs shows whole and works;
 // below it the window does not go; the logo keeps its square in any shape.
-#include "calcolo/ImpostazioniFormato.h"
 #include "SupportoTest.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "controlli/Controlli.h"
 #include "finestre/Informazion.h"
 #include "finestre/MenuGE.h"

@@ -1,7 +1,7 @@
 // The main window: its state at start, its layout, and what a press of the centre button
 // does to the memo and the result label in every kind of outcome.
-#include "calcolo/ImpostazioniFormato.h"
 #include "SupportoTest.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "comportamenti/RighePassaggiMemo.h"
 #include "controlli/Controlli.h"
 #include "finestre/Informazion.h"
@@ -136,7 +136,7 @@ private slots:
     // The show sets the full stop and the date and time patterns, and nothing else.
     void impostazioniAllaComparsa() {
         finestra_->hide();
-        ImpostazioniFormato& impostazioni = impostazioniFormato();
+        ImpostazioniFormato& impostazioni = ImpostazioniCorrenti();
         impostazioni = {U',', U'.', "d.M.yyyy", "H:mm:ss"};
         finestra_->show();
         QCOMPARE(impostazioni.separatoreDecimale, U'.');

@@ -1,7 +1,7 @@
 // The information window: its content and layout, the logo, and how it is shown, hidden and
 // shown again beside the main window.
-#include "calcolo/ImpostazioniFormato.h"
 #include "SupportoTest.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "controlli/Controlli.h"
 #include "finestre/Informazion.h"
 #include "finestre/MenuGE.h"

@@ -1,8 +1,8 @@
 // Qt's own texts in Italian, as the rest of the application: the context menus of the
 // entries and the memo. The system's own messages stay as they are, in English.
-#include "calcolo/ImpostazioniFormato.h"
 #include "SupportoTest.h"
 #include "avvio/ErroreAvvio.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "controlli/Controlli.h"
 #include "finestre/MenuGE.h"
 

@@ -1,8 +1,8 @@
 // A whole run on whatever platform the environment chooses (the Wayland check starts it under
 // a compositor): the main window shown at its design size under the desktop entry's id, and
 // the run ending with 0 when the platform closes the window, as the title bar does.
-#include "calcolo/ImpostazioniFormato.h"
 #include "SupportoTest.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "finestre/Informazion.h"
 #include "finestre/MenuGE.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CongedaRiquadri.h"
-#include "calcolo/ImpostazioniFormato.h"
 #include "avvio/Applicazione.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "finestre/Informazion.h"
 #include "finestre/MenuGE.h"
 
@@ -42,7 +42,7 @@ protected:
     TInformazioni* informazioni_ = nullptr;
 
     void apri() {
-        impostazioniFormato() = ImpostazioniFormato{};
+        ImpostazioniCorrenti() = ImpostazioniFormato{};
         finestre_.emplace();
         finestra_ = finestre_->principale.get();
         informazioni_ = finestre_->informazioni.get();

@@ -1,7 +1,7 @@
 // Both windows used from the keyboard alone: the whole Tab order, the memo that lets Tab go,
 // the buttons pressed with Space and never with Enter, and the worked example done by keys.
-#include "calcolo/ImpostazioniFormato.h"
 #include "SupportoTest.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "comportamenti/SeguiFuoco.h"
 #include "controlli/Controlli.h"
 #include "finestre/Informazion.h"

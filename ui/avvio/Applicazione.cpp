@@ -1,8 +1,8 @@
 #include "avvio/Applicazione.h"
 
+#include "avvio/TraduzioneQt.h"
 #include "calcolo/ImpostazioniFormato.h"
 #include "calcolo/TestoErrore.h"
-#include "avvio/TraduzioneQt.h"
 #include "piattaforma/FiloInterfaccia.h"
 #include "piattaforma/RiquadroMessaggio.h"
 
@@ -46,7 +46,7 @@ char32_t primoCarattere(const QString& testo, char32_t riserva) {
 
 void leggiImpostazioniRegionali() {
     const QLocale regionale = QLocale::system();
-    ImpostazioniFormato& impostazioni = impostazioniFormato();
+    ImpostazioniFormato& impostazioni = ImpostazioniCorrenti();
     impostazioni.separatoreDecimale = primoCarattere(regionale.decimalPoint(), U'.');
     impostazioni.separatoreMigliaia = primoCarattere(regionale.groupSeparator(), U',');
 }
@@ -63,7 +63,7 @@ Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {
     // The desktop entry's id: the app id on Wayland, by which the desktop finds the icon.
     setDesktopFileName(QStringLiteral("it.vantrelo.Vantrelo"));
     leggiImpostazioniRegionali();
-    caricaTraduzioneQt(*this);
+    CaricaTraduzioneQt(*this);
     // Sees the closing of every window of the application, to apply the closing rule.
     installEventFilter(this);
 }

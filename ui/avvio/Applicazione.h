@@ -98,7 +98,7 @@ private:
 };
 
 // Runs an event handler at the border with Qt: no error ever unwinds through Qt's frames.
-template <class Gestore> void eseguiGestore(Gestore&& gestore) noexcept {
+template <class Gestore> void EseguiGestore(Gestore&& gestore) noexcept {
     try {
         std::forward<Gestore>(gestore)();
     } catch (...) {

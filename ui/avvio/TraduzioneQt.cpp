@@ -7,7 +7,7 @@
 
 namespace vantrelo {
 
-bool caricaTraduzioneQt(QCoreApplication& applicazione) {
+bool CaricaTraduzioneQt(QCoreApplication& applicazione) {
     // Where Qt keeps its translations, then beside the executable, where a bundle that
     // carries its own Qt puts them, then in the executable itself, where a build for a Qt
     // that comes without them brings its own.

@@ -61,7 +61,7 @@ TInformazioni::TInformazioni(QWidget* genitore) : QWidget(genitore) {
     finestra->impostaMinimo({300, 346});
 
     connect(Annulla_BTN, &QToolButton::clicked, this,
-            [this] { eseguiGestore([this] { Annulla_BTNClick(Annulla_BTN); }); });
+            [this] { EseguiGestore([this] { Annulla_BTNClick(Annulla_BTN); }); });
 
     resize(384, 567);
     new AdattaAlloSchermo(*this);

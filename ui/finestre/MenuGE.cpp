@@ -1,9 +1,9 @@
 #include "finestre/MenuGE.h"
 
-#include "calcolo/Calcolo.h"
-#include "calcolo/ImpostazioniFormato.h"
 #include "accessibilita/AccessibileSuperficie.h"
 #include "avvio/Applicazione.h"
+#include "calcolo/Calcolo.h"
+#include "calcolo/ImpostazioniFormato.h"
 #include "comportamenti/AdattaAlloSchermo.h"
 #include "comportamenti/FuocoVisibile.h"
 #include "comportamenti/RighePassaggiMemo.h"
@@ -208,22 +208,22 @@ void TMenuGEN::creaColonna() {
 
 void TMenuGEN::collegaGestori() {
     connect(Chiudi_BTN, &QToolButton::clicked, this,
-            [this] { eseguiGestore([this] { Chiudi_BTNClick(Chiudi_BTN); }); });
+            [this] { EseguiGestore([this] { Chiudi_BTNClick(Chiudi_BTN); }); });
     connect(Calcola_BTN, &QToolButton::clicked, this,
-            [this] { eseguiGestore([this] { Calcola_BTNClick(Calcola_BTN); }); });
+            [this] { EseguiGestore([this] { Calcola_BTNClick(Calcola_BTN); }); });
     connect(Informazioni_BTN, &QToolButton::clicked, this,
-            [this] { eseguiGestore([this] { Informazioni_BTNClick(Informazioni_BTN); }); });
+            [this] { EseguiGestore([this] { Informazioni_BTNClick(Informazioni_BTN); }); });
 }
 
 void TMenuGEN::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     if (!evento->spontaneous()) {
-        eseguiGestore([this] { FormShow(this); });
+        EseguiGestore([this] { FormShow(this); });
     }
 }
 
 void TMenuGEN::FormShow(QObject* /*Sender*/) {
-    ImpostazioniFormato& impostazioni = impostazioniFormato();
+    ImpostazioniFormato& impostazioni = ImpostazioniCorrenti();
     impostazioni.formatoDataBreve = "dd/mm/yyyy";
     impostazioni.formatoOraLunga = "hh:nn";
     impostazioni.separatoreDecimale = U'.';
@@ -246,7 +246,7 @@ void TMenuGEN::Calcola_BTNClick(QObject* /*Sender*/) {
         .scelta = scelta->currentIndex(),
     };
     RighePassaggiMemo passaggi(*Passaggi_TXT);
-    const EsitoCalcolo esito = Calcola(richiesta, passaggi, impostazioniFormato());
+    const EsitoCalcolo esito = Calcola(richiesta, passaggi, ImpostazioniCorrenti());
     if (esito.mancanti) {
         ShowMessage(QStringLiteral("Devi inserire tutti i valori."));
         return;

@@ -9,6 +9,6 @@ namespace vantrelo {
 // when it was not thrown by the executable's own code (a library threw it, or the throw was
 // not recorded), since C++ errors carry no fault address of their own. Also 0 wherever the
 // build does not record throws (VANTRELO_REGISTRA_LANCI off).
-std::uintptr_t indirizzoDelLancio(const std::exception& errore);
+std::uintptr_t IndirizzoDelLancio(const std::exception& errore);
 
 } // namespace vantrelo

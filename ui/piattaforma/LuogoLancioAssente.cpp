@@ -3,7 +3,7 @@
 namespace vantrelo {
 
 // Where throws are not recorded, no error can be placed.
-std::uintptr_t indirizzoDelLancio(const std::exception& /*errore*/) {
+std::uintptr_t IndirizzoDelLancio(const std::exception& /*errore*/) {
     return 0;
 }
 

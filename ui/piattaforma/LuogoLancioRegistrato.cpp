@@ -77,7 +77,7 @@ extern "C" {
 
 namespace vantrelo {
 
-std::uintptr_t indirizzoDelLancio(const std::exception& errore) {
+std::uintptr_t IndirizzoDelLancio(const std::exception& errore) {
     // The record holds the start of the thrown object, and std::exception need not be its
     // first base: the most derived object is looked up.
     const void* oggetto = dynamic_cast<const void*>(&errore);
