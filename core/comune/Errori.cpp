@@ -2,6 +2,8 @@
 
 namespace vantrelo {
 
+// English on purpose, the only texts that are: they are the application's fixed fault
+// messages, shown to the user as they stand and pinned by the tests.
 std::string MessaggioErroreAritmetico(TipoErroreAritmetico tipo) {
     switch (tipo) {
     case TipoErroreAritmetico::divisionePerZero:

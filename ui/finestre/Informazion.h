@@ -16,6 +16,7 @@ class TInformazioni final : public QWidget {
 public:
     explicit TInformazioni(QWidget* genitore = nullptr);
 
+    // Fixed names, as in TMenuGEN: tests and screen readers find the controls by them.
     Rettangolo* Pulsanti_REC = nullptr;
     PulsanteIcona* Annulla_BTN = nullptr;
     Rettangolo* Titolo_REC = nullptr;

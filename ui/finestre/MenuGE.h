@@ -21,6 +21,9 @@ class TMenuGEN final : public QWidget {
 public:
     explicit TMenuGEN(QWidget* genitore = nullptr);
 
+    // The application's fixed names, kept as they are even where they mislead (the interval
+    // in minutes is probabilita_TXT): tests, screen readers and scripts find the controls by
+    // these names, and the project's case rule lets them through.
     Rettangolo* Pulsanti_REC = nullptr;
     PulsanteIcona* Chiudi_BTN = nullptr;
     PulsanteIcona* Informazioni_BTN = nullptr;
