@@ -22,18 +22,30 @@ RispostaSottocomando ComandoCapacita(const OpzioniSottocomando& opzioni) {
     auto& righe = risposta.righe;
     righe = RigheGrandezze(g);
     righe.emplace_back("RISCHIO\t= " + ScriviEsatto(rischio));
+    const ConfrontoRischio& confronto = capacita.confronto;
+    if (confronto.inferiore) {
+        righe.emplace_back("1 - RISCHIO\t= " + ScriviEsatto(confronto.soglia));
+    }
     righe.emplace_back("");
-    righe.emplace_back("Ricerca del minimo k con P(N > k) <= RISCHIO (passi raddoppiati, poi "
-                       "bisezione sulla coda esatta):");
+    righe.emplace_back("Ricerca del minimo k con " + CondizioneRicerca(confronto, "k") +
+                       " (passi raddoppiati, poi bisezione sulla coda esatta):");
+    const std::string codaK = CodaConfrontata(confronto, "k");
     for (const auto& passo : capacita.passi) {
-        righe.emplace_back(RigaPassoRicerca("k", passo, rischio, "P(N > k)", true));
+        righe.emplace_back(RigaPassoRicerca("k", passo, confronto, codaK, true));
     }
     righe.emplace_back("");
     const std::string k = std::to_string(capacita.k);
-    righe.emplace_back("P(N > " + k + ")\t" + UgualeProbabilita(capacita.coda) + " <= RISCHIO");
+    righe.emplace_back(CodaConfrontata(confronto, k) + "\t" +
+                       UgualeProbabilita(capacita.confrontata) +
+                       Verdetto(confronto, capacita.confrontata));
     if (capacita.k > 0) {
-        righe.emplace_back("P(N > " + std::to_string(capacita.k - 1) +
-                           ")\t= " + ScriviProbabilita(d.coda(capacita.k - 1)) + " > RISCHIO");
+        righe.emplace_back(CodaConfrontata(confronto, std::to_string(capacita.k - 1)) + "\t" +
+                           UgualeProbabilita(capacita.precedente) +
+                           Verdetto(confronto, capacita.precedente));
+    }
+    if (confronto.inferiore) {
+        righe.emplace_back("P(N > " + k + ") = 1 - P(N <= " + k + ")\t" +
+                           UgualeProbabilita(capacita.coda));
     }
     righe.emplace_back("Capacita': " + k);
 

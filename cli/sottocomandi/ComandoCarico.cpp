@@ -41,23 +41,31 @@ RispostaSottocomando ComandoCarico(const OpzioniSottocomando& opzioni) {
 
     RispostaSottocomando risposta;
     auto& righe = risposta.righe;
-    const std::string coda = "P(N > " + std::to_string(k) + ")";
+    const ConfrontoRischio& confronto = carico.confronto;
+    const std::string coda = CodaConfrontata(confronto, std::to_string(k));
     righe = {"x\t= " + ScriviValore(intervallo), "t\t= " + ScriviValore(ore),
-             "K\t= " + std::to_string(k), "RISCHIO\t= " + ScriviEsatto(rischio), ""};
-    righe.emplace_back("Stima iniziale m = inversa di P(K + 1, m)\t= " +
-                       ScriviEsatto(carico.stimaIniziale));
-    righe.emplace_back("Ricerca del massimo m con " + coda +
-                       " <= RISCHIO (bisezione fra i double vicini):");
+             "K\t= " + std::to_string(k), "RISCHIO\t= " + ScriviEsatto(rischio)};
+    if (confronto.inferiore) {
+        righe.emplace_back("1 - RISCHIO\t= " + ScriviEsatto(confronto.soglia));
+    }
+    righe.emplace_back("");
+    righe.emplace_back(std::string("Stima iniziale m = inversa di ") +
+                       (confronto.inferiore ? "Q" : "P") +
+                       "(K + 1, m)\t= " + ScriviEsatto(carico.stimaIniziale));
+    righe.emplace_back("Ricerca del massimo m con " +
+                       CondizioneRicerca(confronto, std::to_string(k)) +
+                       " (bisezione fra i double vicini):");
     std::vector<std::string> passi;
     for (const auto& passo : carico.passi) {
-        passi.push_back(RigaPassoRicerca("m", passo, rischio, coda, false));
+        passi.push_back(RigaPassoRicerca("m", passo, confronto, coda, false));
     }
     for (auto& riga : RigheAccorciate(passi, passiAiLati, passiAiLati, "passi")) {
         righe.emplace_back(std::move(riga));
     }
     righe.emplace_back("");
     righe.emplace_back("m massimo\t= " + ScriviEsatto(carico.media));
-    righe.emplace_back(coda + "\t= " + ScriviEsatto(carico.coda) + " <= RISCHIO");
+    righe.emplace_back(coda + "\t= " + ScriviEsatto(carico.confrontata) +
+                       Verdetto(confronto, carico.confrontata));
     righe.emplace_back("lambda = m / t\t= " + ScriviValore(lambda));
     righe.emplace_back("arrivi = 60 / lambda\t= " + ScriviValore(minutiTraArrivi));
     righe.emplace_back(minuti ? "Carico massimo: un arrivo ogni " + ScriviValore(minutiTraArrivi) +

@@ -1,15 +1,26 @@
 #pragma once
 
-#include "poisson/DistribuzionePoisson.h"
 #include "poisson/RicerchePoisson.h"
 
 #include <string>
 
 namespace vantrelo {
 
+// The tail a search compares, named for `k` ("7", "k"): "P(N > 7)", or "P(N <= 7)" on the
+// lower side.
+std::string CodaConfrontata(const ConfrontoRischio& confronto, const std::string& k);
+
+// What a compared tail is against the risk: " <= RISCHIO", " > RISCHIO", or on the lower side
+// " >= 1 - RISCHIO", " < 1 - RISCHIO".
+std::string Verdetto(const ConfrontoRischio& confronto, double coda);
+
+// The condition the search looks for, as a reader checks it.
+std::string CondizioneRicerca(const ConfrontoRischio& confronto, const std::string& k);
+
 // One step of a search as a line: "k = 12\tP(N > k) = 0.01 > RISCHIO". A whole `nome` (k) is
 // written as such and its tail as a probability; a mean (m) and its tail to the last digit.
-std::string RigaPassoRicerca(const char* nome, const PassoRicerca& passo, double rischio,
-                             const std::string& coda, bool intero);
+std::string RigaPassoRicerca(const char* nome, const PassoRicerca& passo,
+                             const ConfrontoRischio& confronto, const std::string& coda,
+                             bool intero);
 
 } // namespace vantrelo

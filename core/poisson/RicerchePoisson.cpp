@@ -27,21 +27,28 @@ std::uint64_t inBit(double valore) {
 
 } // namespace
 
+ConfrontoRischio::ConfrontoRischio(double rischio)
+    : inferiore(rischio > 0.5), soglia(rischio > 0.5 ? 1.0 - rischio : rischio) {}
+
 Capacita CercaCapacita(const DistribuzionePoisson& distribuzione, double rischio) {
     Capacita esito;
+    esito.confronto = ConfrontoRischio(rischio);
+    const auto confrontata = [&](std::int64_t k) {
+        return esito.confronto.inferiore ? distribuzione.cumulata(k) : distribuzione.coda(k);
+    };
     const auto prova = [&](std::int64_t k) {
-        const double c = distribuzione.coda(k);
+        const double c = confrontata(k);
         esito.passi.push_back({static_cast<double>(k), c});
-        return c;
+        return esito.confronto.entro(c);
     };
     // lo: a k whose tail is above the risk (-1 stands for "none yet"); hi: one at or below it.
     std::int64_t lo = -1;
     std::int64_t hi = -1;
     std::int64_t passo = std::max<std::int64_t>(1, std::llround(std::sqrt(distribuzione.media())));
     const auto partenza = static_cast<std::int64_t>(std::floor(distribuzione.media()));
-    if (prova(partenza) <= rischio) {
+    if (prova(partenza)) {
         hi = partenza;
-        while (hi - passo > lo && prova(hi - passo) <= rischio) {
+        while (hi - passo > lo && prova(hi - passo)) {
             hi -= passo;
             passo *= 2;
         }
@@ -51,7 +58,7 @@ Capacita CercaCapacita(const DistribuzionePoisson& distribuzione, double rischio
         // The tail reaches 0 long before massimoK for every accepted mean.
         while (true) {
             const std::int64_t t = std::min(lo + passo, DistribuzionePoisson::massimoK);
-            if (prova(t) <= rischio) {
+            if (prova(t)) {
                 hi = t;
                 break;
             }
@@ -61,42 +68,53 @@ Capacita CercaCapacita(const DistribuzionePoisson& distribuzione, double rischio
     }
     while (hi - lo > 1) {
         const std::int64_t mezzo = lo + (hi - lo) / 2;
-        if (prova(mezzo) <= rischio) {
+        if (prova(mezzo)) {
             hi = mezzo;
         } else {
             lo = mezzo;
         }
     }
     esito.k = hi;
-    esito.coda = distribuzione.coda(hi);
+    esito.confrontata = confrontata(hi);
+    esito.precedente = hi > 0 ? confrontata(hi - 1) : 0.0;
+    // 1 - P(N <= k) is rounded once, from a lower tail that has its digits.
+    esito.coda = esito.confronto.inferiore ? 1.0 - esito.confrontata : esito.confrontata;
     return esito;
 }
 
 Carico CercaCarico(std::int64_t k, double rischio) {
     Carico esito;
-    const auto prova = [&](std::uint64_t bit) {
-        const double c = DistribuzionePoisson(daBit(bit)).coda(k);
-        esito.passi.push_back({daBit(bit), c});
-        return c;
+    esito.confronto = ConfrontoRischio(rischio);
+    const auto confrontata = [&](double media) {
+        const DistribuzionePoisson distribuzione(media);
+        return esito.confronto.inferiore ? distribuzione.cumulata(k) : distribuzione.coda(k);
     };
-    double stima = boost::math::gamma_p_inv(static_cast<double>(k) + 1.0, rischio, PoliticaStima());
+    const auto prova = [&](std::uint64_t bit) {
+        const double c = confrontata(daBit(bit));
+        esito.passi.push_back({daBit(bit), c});
+        return esito.confronto.entro(c);
+    };
+    const double a = static_cast<double>(k) + 1.0;
+    double stima = esito.confronto.inferiore
+                       ? boost::math::gamma_q_inv(a, esito.confronto.soglia, PoliticaStima())
+                       : boost::math::gamma_p_inv(a, rischio, PoliticaStima());
     if (!std::isfinite(stima) || stima <= 0.0) {
-        stima = static_cast<double>(k) + 1.0;
+        stima = a;
     }
     esito.stimaIniziale = stima;
     // lo: a mean whose tail is at or below the risk (0 always is); hi: one above it.
     std::uint64_t lo = 0;
     std::uint64_t hi = inBit(stima);
     std::uint64_t passo = 1;
-    if (prova(hi) <= rischio) {
+    if (prova(hi)) {
         lo = hi;
-        while (prova(lo + passo) <= rischio) {
+        while (prova(lo + passo)) {
             lo += passo;
             passo *= 2;
         }
         hi = lo + passo;
     } else {
-        while (passo < hi && prova(hi - passo) > rischio) {
+        while (passo < hi && !prova(hi - passo)) {
             hi -= passo;
             passo *= 2;
         }
@@ -104,14 +122,15 @@ Carico CercaCarico(std::int64_t k, double rischio) {
     }
     while (hi - lo > 1) {
         const std::uint64_t mezzo = lo + (hi - lo) / 2;
-        if (prova(mezzo) <= rischio) {
+        if (prova(mezzo)) {
             lo = mezzo;
         } else {
             hi = mezzo;
         }
     }
     esito.media = daBit(lo);
-    esito.coda = DistribuzionePoisson(esito.media).coda(k);
+    esito.confrontata = confrontata(esito.media);
+    esito.coda = esito.confronto.inferiore ? 1.0 - esito.confrontata : esito.confrontata;
     return esito;
 }
 

@@ -9,7 +9,23 @@ namespace vantrelo {
 
 // The two inverse questions on the distribution, answered by searches on its exact tail.
 
-// One step of a search: the k or the mean tried and the tail found there.
+// How a search compares a tail with the risk: on the side that keeps its digits. Near 1 the
+// upper tail P(N > k) rounds to 1 and two steps can no longer be told apart; above 1/2 the
+// search compares the lower tail, P(N <= k) >= 1 - rischio, where 1 - rischio is exact.
+struct ConfrontoRischio {
+    explicit ConfrontoRischio(double rischio);
+
+    // Whether a tail on the compared side is within the risk.
+    bool entro(double codaConfrontata) const {
+        return inferiore ? codaConfrontata >= soglia : codaConfrontata <= soglia;
+    }
+
+    bool inferiore = false; // P(N <= k) compared with 1 - rischio
+    double soglia = 0.0;    // rischio, or 1 - rischio
+};
+
+// One step of a search: the k or the mean tried, and the tail compared there: P(N > k), or
+// P(N <= k) when the comparison is on the lower side.
 struct PassoRicerca {
     double provato = 0.0;
     double coda = 0.0;
@@ -19,7 +35,10 @@ struct PassoRicerca {
 // 0 < rischio < 1 and rischio a normal double.
 struct Capacita {
     std::int64_t k = 0;
-    double coda = 0.0; // P(N > k)
+    double coda = 0.0;        // P(N > k)
+    double confrontata = 0.0; // the compared tail at k
+    double precedente = 0.0;  // the compared tail at k - 1, for k > 0
+    ConfrontoRischio confronto{0.0};
     std::vector<PassoRicerca> passi;
 };
 Capacita CercaCapacita(const DistribuzionePoisson& distribuzione, double rischio);
@@ -27,8 +46,10 @@ Capacita CercaCapacita(const DistribuzionePoisson& distribuzione, double rischio
 // The largest mean m with P(N > k) <= rischio, to the last bit of a double; k <= massimoKCarico.
 struct Carico {
     double media = 0.0;
-    double coda = 0.0; // P(N > k) at that mean
+    double coda = 0.0;        // P(N > k) at that mean
+    double confrontata = 0.0; // the compared tail at that mean
     double stimaIniziale = 0.0;
+    ConfrontoRischio confronto{0.0};
     std::vector<PassoRicerca> passi;
 };
 inline constexpr std::int64_t massimoKCarico = 100'000'000;

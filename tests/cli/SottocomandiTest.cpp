@@ -134,6 +134,33 @@ TEST(Sottocomandi, CapacitaECaricoSonoIlMinimoEIlMassimo) {
     EXPECT_LE(carico["coda"].get<double>(), 0.01);
 }
 
+// Near a risk of 1 the upper tail rounds to 1: the search compares the lower one, and the
+// lines a reader checks say so without contradicting each other.
+TEST(Sottocomandi, RischioVicinoAUno) {
+    const auto capacita = json({"capacita", "--json", "600", "10", "0.9999999999999999"});
+    EXPECT_EQ(capacita["k"], 30);
+    EXPECT_LT(capacita["coda"].get<double>(), 1.0);
+    const auto passaggi = capacita["passaggi"].get<std::vector<std::string>>();
+    const auto riga = [&](const std::string& inizio) {
+        for (const auto& r : passaggi) {
+            if (r.rfind(inizio, 0) == 0) {
+                return r;
+            }
+        }
+        return std::string("(nessuna riga ") + inizio + ")";
+    };
+    EXPECT_EQ(riga("1 - RISCHIO\t"), "1 - RISCHIO\t= 1.1102230246251565e-16");
+    EXPECT_EQ(riga("P(N <= 30)\t").substr(riga("P(N <= 30)\t").size() - 15), ">= 1 - RISCHIO");
+    EXPECT_EQ(riga("P(N <= 29)\t").substr(riga("P(N <= 29)\t").size() - 14), "< 1 - RISCHIO");
+    for (const auto& r : passaggi) {
+        EXPECT_EQ(r.find("= 1 <= RISCHIO"), std::string::npos) << r;
+    }
+    EXPECT_EQ(json({"capacita", "--json", "6000", "60", "0.9999999999999999"})["k"], 5375);
+
+    const auto carico = json({"carico", "--json", "30", "8", "0.9999999999999999"});
+    EXPECT_NEAR(carico["m"].get<double>(), 58.879176397560262, 1e-12);
+}
+
 struct CasoErrato {
     Argomenti argomenti;
     int stato; // 2 for a fault of form, 1 for a value

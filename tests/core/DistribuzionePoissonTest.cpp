@@ -102,15 +102,21 @@ struct CasoCapacita {
 
 class Capacita : public ::testing::TestWithParam<CasoCapacita> {};
 
+// The tail a search can trust against the risk: near 1 the upper one rounds to the risk itself
+// (or to 1), while the lower one keeps its digits against 1 - rischio, exact there.
+bool entroIlRischio(const DistribuzionePoisson& d, std::int64_t k, double rischio) {
+    return rischio > 0.5 ? d.cumulata(k) >= 1.0 - rischio : d.coda(k) <= rischio;
+}
+
 // The smallest k: its tail is within the risk and the one before is not.
 TEST_P(Capacita, IlMinimoKEntroIlRischio) {
     const DistribuzionePoisson d(GetParam().media);
     const double rischio = GetParam().rischio;
     const auto esito = CercaCapacita(d, rischio);
     EXPECT_LE(esito.coda, rischio);
-    EXPECT_EQ(esito.coda, d.coda(esito.k));
+    EXPECT_TRUE(entroIlRischio(d, esito.k, rischio));
     if (esito.k > 0) {
-        EXPECT_GT(d.coda(esito.k - 1), rischio);
+        EXPECT_FALSE(entroIlRischio(d, esito.k - 1, rischio));
     }
     EXPECT_LT(esito.passi.size(), 200U);
 }
@@ -135,8 +141,10 @@ TEST_P(Carico, LaMassimaMediaEntroIlRischio) {
     const auto [k, rischio] = GetParam();
     const auto esito = CercaCarico(k, rischio);
     ASSERT_GT(esito.media, 0.0);
-    EXPECT_LE(DistribuzionePoisson(esito.media).coda(k), rischio);
-    EXPECT_GT(DistribuzionePoisson(std::nextafter(esito.media, INFINITY)).coda(k), rischio);
+    EXPECT_LE(esito.coda, rischio);
+    EXPECT_TRUE(entroIlRischio(DistribuzionePoisson(esito.media), k, rischio));
+    EXPECT_FALSE(
+        entroIlRischio(DistribuzionePoisson(std::nextafter(esito.media, INFINITY)), k, rischio));
     EXPECT_LT(esito.passi.size(), 300U);
 }
 
