@@ -13,8 +13,11 @@ alla_fine() {
 
 _vantrelo_fine() {
   local i
+  # A stage that did not finish: named, and in the list of times with those before it.
   if [[ -n "$_fase" ]]; then
     echo "== $_fase: non riuscita dopo $((SECONDS - _inizio_fase)) s" >&2
+    _fasi+=("$(printf '%5d s  %s: NON RIUSCITA' $((SECONDS - _inizio_fase)) "$_fase")")
+    riepilogo_fasi
   fi
   for ((i = ${#_alla_fine[@]} - 1; i >= 0; i--)); do
     eval "${_alla_fine[i]}" 2>/dev/null || true
@@ -29,7 +32,12 @@ termina_alla_fine() { # pid
 
 # A private working folder, removed when the script ends: sets `lavoro`.
 crea_lavoro() {
-  lavoro=$(mktemp -d)
+  crea_lavoro_in "${TMPDIR:-/tmp}"
+}
+
+# The same, in the folder given: for work too big for a temporary folder that may be a tmpfs.
+crea_lavoro_in() { # folder
+  lavoro=$(mktemp -d -p "$1")
   chmod 700 "$lavoro"
   alla_fine "rm -rf '$lavoro'"
 }
@@ -87,16 +95,20 @@ versione_progetto() { # build-folder
 }
 
 # Runs one named stage of a longer script that stops at the first failure (set -e), and says
-# how long it took; a failed stage is named when the script ends. riepilogo_fasi lists the
-# stages run so far with their times.
+# how long it took; a failed stage is named when the script ends, and listed there after those
+# run before it. riepilogo_fasi lists the stages run so far with their times.
 fase() { # name command [arguments]
   _fase=$1
   _inizio_fase=$SECONDS
+  _attesa_fase=0
   shift
   echo "== $_fase"
   "$@"
-  _fasi+=("$(printf '%5d s  %s' $((SECONDS - _inizio_fase)) "$_fase")")
-  echo "== $_fase: $((SECONDS - _inizio_fase)) s"
+  # Time spent waiting for a job in the background (sfondo.sh) is not the stage's own work.
+  local durata=$((SECONDS - _inizio_fase - _attesa_fase)) attesa=""
+  ((_attesa_fase == 0)) || attesa=" (+ $_attesa_fase s di attesa del lavoro in sottofondo)"
+  _fasi+=("$(printf '%5d s  %s%s' "$durata" "$_fase" "$attesa")")
+  echo "== $_fase: $durata s$attesa"
   _fase=""
 }
 
