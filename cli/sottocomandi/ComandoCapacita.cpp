@@ -43,9 +43,10 @@ RispostaSottocomando ComandoCapacita(const OpzioniSottocomando& opzioni) {
                            UgualeProbabilita(capacita.precedente) +
                            Verdetto(confronto, capacita.precedente));
     }
+    // Near 1, ten digits would round the upper tail to 1: it is written to its last digit.
     if (confronto.inferiore) {
-        righe.emplace_back("P(N > " + k + ") = 1 - P(N <= " + k + ")\t" +
-                           UgualeProbabilita(capacita.coda));
+        righe.emplace_back("P(N > " + k + ") = 1 - P(N <= " + k + ")\t" + "= " +
+                           ScriviEsatto(capacita.coda));
     }
     righe.emplace_back("Capacita': " + k);
 

@@ -150,8 +150,13 @@ TEST(Sottocomandi, RischioVicinoAUno) {
         return std::string("(nessuna riga ") + inizio + ")";
     };
     EXPECT_EQ(riga("1 - RISCHIO\t"), "1 - RISCHIO\t= 1.1102230246251565e-16");
-    EXPECT_EQ(riga("P(N <= 30)\t").substr(riga("P(N <= 30)\t").size() - 15), ">= 1 - RISCHIO");
-    EXPECT_EQ(riga("P(N <= 29)\t").substr(riga("P(N <= 29)\t").size() - 14), "< 1 - RISCHIO");
+    const auto finisce = [](const std::string& testo, const std::string& fine) {
+        return testo.size() >= fine.size() && testo.substr(testo.size() - fine.size()) == fine;
+    };
+    EXPECT_TRUE(finisce(riga("P(N <= 30)\t"), " >= 1 - RISCHIO")) << riga("P(N <= 30)\t");
+    EXPECT_TRUE(finisce(riga("P(N <= 29)\t"), " < 1 - RISCHIO")) << riga("P(N <= 29)\t");
+    EXPECT_EQ(riga("P(N > 30) = 1 - P(N <= 30)\t"),
+              "P(N > 30) = 1 - P(N <= 30)\t= 0.9999999999999998");
     for (const auto& r : passaggi) {
         EXPECT_EQ(r.find("= 1 <= RISCHIO"), std::string::npos) << r;
     }
