@@ -34,7 +34,7 @@ Capacita CercaCapacita(const DistribuzionePoisson& distribuzione, double rischio
     Capacita esito;
     esito.confronto = ConfrontoRischio(rischio);
     const auto confrontata = [&](std::int64_t k) {
-        return esito.confronto.inferiore ? distribuzione.cumulata(k) : distribuzione.coda(k);
+        return esito.confronto.codaConfrontata(distribuzione, k);
     };
     const auto prova = [&](std::int64_t k) {
         const double c = confrontata(k);
@@ -77,8 +77,7 @@ Capacita CercaCapacita(const DistribuzionePoisson& distribuzione, double rischio
     esito.k = hi;
     esito.confrontata = confrontata(hi);
     esito.precedente = hi > 0 ? confrontata(hi - 1) : 0.0;
-    // 1 - P(N <= k) is rounded once, from a lower tail that has its digits.
-    esito.coda = esito.confronto.inferiore ? 1.0 - esito.confrontata : esito.confrontata;
+    esito.coda = esito.confronto.codaSuperiore(esito.confrontata);
     return esito;
 }
 
@@ -86,8 +85,7 @@ Carico CercaCarico(std::int64_t k, double rischio) {
     Carico esito;
     esito.confronto = ConfrontoRischio(rischio);
     const auto confrontata = [&](double media) {
-        const DistribuzionePoisson distribuzione(media);
-        return esito.confronto.inferiore ? distribuzione.cumulata(k) : distribuzione.coda(k);
+        return esito.confronto.codaConfrontata(DistribuzionePoisson(media), k);
     };
     const auto prova = [&](std::uint64_t bit) {
         const double c = confrontata(daBit(bit));
@@ -130,7 +128,7 @@ Carico CercaCarico(std::int64_t k, double rischio) {
     }
     esito.media = daBit(lo);
     esito.confrontata = confrontata(esito.media);
-    esito.coda = esito.confronto.inferiore ? 1.0 - esito.confrontata : esito.confrontata;
+    esito.coda = esito.confronto.codaSuperiore(esito.confrontata);
     return esito;
 }
 

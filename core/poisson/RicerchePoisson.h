@@ -15,9 +15,18 @@ namespace vantrelo {
 struct ConfrontoRischio {
     explicit ConfrontoRischio(double rischio);
 
+    // The tail this comparison reads at k: P(N <= k) on the lower side, else P(N > k).
+    double codaConfrontata(const DistribuzionePoisson& distribuzione, std::int64_t k) const {
+        return inferiore ? distribuzione.cumulata(k) : distribuzione.coda(k);
+    }
     // Whether a tail on the compared side is within the risk.
     bool entro(double codaConfrontata) const {
         return inferiore ? codaConfrontata >= soglia : codaConfrontata <= soglia;
+    }
+    // P(N > k) from the compared tail: 1 - P(N <= k) is rounded once, from a lower tail that
+    // has its digits.
+    double codaSuperiore(double codaConfrontata) const {
+        return inferiore ? 1.0 - codaConfrontata : codaConfrontata;
     }
 
     bool inferiore = false; // P(N <= k) compared with 1 - rischio
