@@ -69,6 +69,7 @@ schermo_virtuale() { # WxHxD
 # A window manager (openbox) on DISPLAY, ended with the script (or earlier by killing
 # GESTORE_PID); returns once it has said what it supports, or 1 if it never does.
 gestore_finestre() {
+  local tentativi=0
   openbox >"${lavoro:-/tmp}/openbox.log" 2>&1 &
   GESTORE_PID=$!
   termina_alla_fine $GESTORE_PID
@@ -77,6 +78,13 @@ gestore_finestre() {
     if xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW; then
       sleep 0.2 # its first decorations
       return 0
+    fi
+    # On a loaded machine a new X server has now and then refused openbox's first connection
+    # ("Failed to open the display"): openbox then ends, and is started again, twice at most.
+    if ! kill -0 "$GESTORE_PID" 2>/dev/null && ((tentativi++ < 2)); then
+      openbox >"${lavoro:-/tmp}/openbox.log" 2>&1 &
+      GESTORE_PID=$!
+      termina_alla_fine $GESTORE_PID
     fi
     sleep 0.05
   done
