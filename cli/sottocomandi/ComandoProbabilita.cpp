@@ -80,7 +80,11 @@ RispostaSottocomando ComandoProbabilita(const OpzioniSottocomando& opzioni) {
     documento["evento"] = evento.simbolo();
     documento["passaggi"] = std::vector<std::string>(righe.begin(), righe.end() - 1);
     documento["probabilita"] = p;
-    documento["sotto_minimo_normale"] = !nulla && SottoMinimoNormale(p);
+    if (nulla) {
+        documento["sotto_minimo_normale"] = false;
+    } else {
+        SegnaSottoMinimoNormale(documento, {p});
+    }
     return risposta;
 }
 

@@ -1,5 +1,9 @@
 #include "uscita/DocumentoJson.h"
 
+#include "poisson/DistribuzionePoisson.h"
+
+#include <algorithm>
+
 namespace vantrelo {
 namespace {
 
@@ -51,6 +55,11 @@ DocumentoJson DocumentoSottocomando(std::string_view nome) {
 DocumentoJson DocumentoErroreSottocomando(std::string_view nome, const std::string& tipo,
                                           const std::string& messaggio) {
     return errore(busta("errore", nome), tipo, messaggio);
+}
+
+void SegnaSottoMinimoNormale(DocumentoJson& oggetto, std::initializer_list<double> probabilita) {
+    oggetto["sotto_minimo_normale"] =
+        std::any_of(probabilita.begin(), probabilita.end(), SottoMinimoNormale);
 }
 
 std::string TestoJson(const DocumentoJson& documento) {

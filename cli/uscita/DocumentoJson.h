@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -22,6 +23,11 @@ DocumentoJson DocumentoSottocomando(std::string_view nome);
 // A subcommand's error; `tipo` is "uso" or "valore".
 DocumentoJson DocumentoErroreSottocomando(std::string_view nome, const std::string& tipo,
                                           const std::string& messaggio);
+
+// Every object that holds probabilities says the same way whether one of them is below the
+// smallest normal double, where its digits are not its own: "sotto_minimo_normale" beside
+// them, true or false. Exact values (a 0 that no N can reach) are not passed.
+void SegnaSottoMinimoNormale(DocumentoJson& oggetto, std::initializer_list<double> probabilita);
 
 // Compact text on one line; bytes that are not valid UTF-8 become U+FFFD instead of
 // making the writing fail, since arguments may hold any byte.

@@ -3,10 +3,12 @@
 #include "comune/Errori.h"
 #include "poisson/DistribuzionePoisson.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <system_error>
 
 namespace vantrelo {
@@ -50,7 +52,47 @@ std::size_t formaCalcolatrice(std::string_view testo) {
     return i;
 }
 
+// The text of `numero` (already of the calculator's form) with its exponent lowered by two.
+std::string centesimi(std::string_view numero) {
+    const auto e = numero.find_first_of("eE");
+    if (e == std::string_view::npos) {
+        return std::string(numero) + "e-2";
+    }
+    std::string_view esponente = numero.substr(e + 1);
+    const bool negativo = !esponente.empty() && esponente.front() == '-';
+    if (!esponente.empty() && (esponente.front() == '-' || esponente.front() == '+')) {
+        esponente.remove_prefix(1);
+    }
+    // Beyond this the value is out of range anyway, and from_chars says so.
+    constexpr long long tetto = 100000;
+    long long valore = 0;
+    for (const char c : esponente) {
+        valore = std::min(tetto, valore * 10 + (c - '0'));
+    }
+    return std::string(numero.substr(0, e)) + "e" +
+           std::to_string((negativo ? -valore : valore) - 2);
+}
+
 } // namespace
+
+double LeggiPienaPrecisioneOPercento(std::string_view testo, std::string_view nome) {
+    if (testo.empty() || testo.back() != '%') {
+        return LeggiPienaPrecisione(testo, nome);
+    }
+    const std::string_view numero = testo.substr(0, testo.size() - 1);
+    if (numero.empty() || formaCalcolatrice(numero) != numero.size()) {
+        throw ErroreConversione(std::string(nome) + ": '" + std::string(testo) +
+                                "' non e' una percentuale (si scrive con il punto, per esempio "
+                                "1% o 0.5%)");
+    }
+    const std::string valore = centesimi(numero);
+    try {
+        return LeggiPienaPrecisione(valore, nome);
+    } catch (const ErroreConversione&) {
+        throw ErroreConversione(std::string(nome) + ": '" + std::string(testo) +
+                                "' e' fuori dall'intervallo dei numeri rappresentabili");
+    }
+}
 
 double LeggiPienaPrecisione(std::string_view testo, std::string_view nome) {
     const std::string citato = std::string(nome) + ": '" + std::string(testo) + "'";

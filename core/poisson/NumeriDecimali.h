@@ -13,6 +13,10 @@ namespace vantrelo {
 // beyond the doubles (overflow and underflow alike, which would otherwise read as inf or 0).
 double LeggiPienaPrecisione(std::string_view testo, std::string_view nome);
 
+// The same, or a percentage: "1%" is 0.01 and "0.07%" the double nearest 0.0007, read by moving
+// the decimal point in the text rather than by dividing (which would round twice).
+double LeggiPienaPrecisioneOPercento(std::string_view testo, std::string_view nome);
+
 // `cifre` significant digits, as short as they allow ("0.5", "1.2e-30"), never "0.000".
 std::string ScriviSignificative(double valore, int cifre = 10);
 

@@ -60,6 +60,34 @@ TEST(NumeriDecimali, LaLinguaDelSistemaNonConta) {
     std::setlocale(LC_NUMERIC, salvato.c_str());
 }
 
+class LetturaPercento : public ::testing::TestWithParam<CasoLettura> {};
+
+// The point moves in the text: "0.07%" is the double nearest 0.0007, which 0.07 / 100 is not.
+TEST_P(LetturaPercento, IlPuntoSpostatoDiDuePosti) {
+    const auto& caso = GetParam();
+    if (caso.valore) {
+        EXPECT_EQ(LeggiPienaPrecisioneOPercento(caso.testo, "X"), *caso.valore);
+    } else {
+        EXPECT_THROW(LeggiPienaPrecisioneOPercento(caso.testo, "X"), ErroreConversione);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumeriDecimali, LetturaPercento,
+    ::testing::Values(CasoLettura{"1%", 0.01}, CasoLettura{"0.07%", 0.0007},
+                      CasoLettura{"0.01", 0.01}, CasoLettura{"5e-1%", 0.005},
+                      CasoLettura{"1E+2%", 1.0}, CasoLettura{"-3%", -0.03},
+                      CasoLettura{"99.99999999999999%", 0.9999999999999999},
+                      CasoLettura{"%", std::nullopt}, CasoLettura{"1%%", std::nullopt},
+                      CasoLettura{"1 %", std::nullopt}, CasoLettura{"1,5%", std::nullopt},
+                      CasoLettura{"inf%", std::nullopt}, CasoLettura{"1e-400%", std::nullopt},
+                      CasoLettura{"1e999999999999%", std::nullopt}));
+
+TEST(NumeriDecimali, PercentoNonEDivisoPerCento) {
+    EXPECT_NE(0.07 / 100.0, 0.0007);
+    EXPECT_EQ(LeggiPienaPrecisioneOPercento("0.07%", "X"), 0.0007);
+}
+
 struct CasoScrittura {
     double probabilita;
     std::string testo;
