@@ -127,18 +127,24 @@ std::string ScriviEsatto(double valore) {
     return errore == std::errc{} ? std::string(testo.data(), fine) : std::string("?");
 }
 
-std::string ScriviProbabilita(double probabilita) {
+std::string ScriviProbabilita(double probabilita, bool esatta) {
+    if (esatta && probabilita == 0.0) {
+        return "0";
+    }
     // Written once: a table far from the mean has thousands of such cells.
     static const std::string sottoMinimo = "< " + ScriviSignificative(DBL_MIN, 17);
     return SottoMinimoNormale(probabilita) ? sottoMinimo : ScriviSignificative(probabilita);
 }
 
-std::string UgualeProbabilita(double probabilita) {
-    return SottoMinimoNormale(probabilita) ? ScriviProbabilita(probabilita)
-                                           : "= " + ScriviProbabilita(probabilita);
+std::string UgualeProbabilita(double probabilita, bool esatta) {
+    const std::string testo = ScriviProbabilita(probabilita, esatta);
+    return testo.front() == '<' ? testo : "= " + testo;
 }
 
-std::string ScriviProbabilitaPercento(double probabilita) {
+std::string ScriviProbabilitaPercento(double probabilita, bool esatta) {
+    if (esatta && probabilita == 0.0) {
+        return "0";
+    }
     return SottoMinimoNormale(probabilita) ? "< " + ScriviSignificative(DBL_MIN * 100.0, 17)
                                            : ScriviSignificative(probabilita * 100.0);
 }

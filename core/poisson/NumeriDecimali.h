@@ -24,11 +24,12 @@ std::string ScriviSignificative(double valore, int cifre = 10);
 std::string ScriviEsatto(double valore);
 
 // A probability, or "< 2.2250738585072014e-308" below the smallest normal double, where the
-// digits would not be its own.
-std::string ScriviProbabilita(double probabilita);
+// digits would not be its own. `esatta`: the value is known exactly (no arrivals expected, or
+// an event no N can meet), so that a 0 is written "0".
+std::string ScriviProbabilita(double probabilita, bool esatta = false);
 // "= p", or "< 2.2250738585072014e-308" below the smallest normal double, for a step line.
-std::string UgualeProbabilita(double probabilita);
+std::string UgualeProbabilita(double probabilita, bool esatta = false);
 // The same in percent, without the sign.
-std::string ScriviProbabilitaPercento(double probabilita);
+std::string ScriviProbabilitaPercento(double probabilita, bool esatta = false);
 
 } // namespace vantrelo

@@ -110,5 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoScrittura{1e-320, "< 2.2250738585072014e-308", "< 2.2250738585072014e-306"},
         CasoScrittura{0.0, "< 2.2250738585072014e-308", "< 2.2250738585072014e-306"}));
 
+// Only a value known to be exact is written 0: a 0 of the library is an underflow.
+TEST(NumeriDecimali, LoZeroEsattoSiScriveZero) {
+    EXPECT_EQ(ScriviProbabilita(0.0, true), "0");
+    EXPECT_EQ(UgualeProbabilita(0.0, true), "= 0");
+    EXPECT_EQ(ScriviProbabilitaPercento(0.0, true), "0");
+    EXPECT_EQ(UgualeProbabilita(0.0), "< 2.2250738585072014e-308");
+    EXPECT_EQ(UgualeProbabilita(1e-320, true), "< 2.2250738585072014e-308");
+    EXPECT_EQ(UgualeProbabilita(0.25, true), "= 0.25");
+}
+
 } // namespace
 } // namespace vantrelo
