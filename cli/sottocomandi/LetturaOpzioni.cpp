@@ -117,14 +117,20 @@ LeggiOpzioniSottocomando(const std::vector<std::string>& parole, OpzioniAmmesse 
             } else if (i + 1 < parole.size()) {
                 valore = parole[++i];
             } else {
-                const std::string quale =
-                    opzione->valore.empty() ? "" : " (" + std::string(opzione->valore) + ")";
-                return ErroreUsoSottocomando("manca il valore di " + nome + quale +
-                                             ": va scritto subito dopo l'opzione");
+                std::string motivo = "manca il valore di " + nome;
+                if (!opzione->valore.empty()) {
+                    motivo += " (";
+                    motivo += opzione->valore;
+                    motivo += ")";
+                }
+                motivo += ": va scritto subito dopo l'opzione";
+                return ErroreUsoSottocomando(motivo);
             }
         } else if (uguale != std::string::npos) {
-            return ErroreUsoSottocomando(nome + " non accetta un valore: si scrive " + nome +
-                                         " da solo");
+            std::string motivo = nome + " non accetta un valore: si scrive ";
+            motivo += nome;
+            motivo += " da solo";
+            return ErroreUsoSottocomando(motivo);
         }
         if (!assegna(letto, opzione->nome, valore)) {
             return ErroreUsoSottocomando("opzione ripetuta: " + nome + " (va data una volta sola)");
