@@ -35,19 +35,39 @@ std::string motivoDiSistema(int numero) {
     }
 }
 
+// The path as the command line gave it, UTF-8 on every system (a plain string would be read
+// in Windows' ANSI code page).
+fs::path percorsoUtf8(const std::string& testo) {
+    return fs::path(std::u8string(testo.begin(), testo.end()));
+}
+
+// The folder part of a path, cut from the text itself so that the message quotes the user's
+// own bytes.
+std::string cartellaDi(const std::string& percorso) {
+    const auto barra = percorso.find_last_of("/\\");
+    if (barra == std::string::npos) {
+        return {};
+    }
+    return barra == 0 ? percorso.substr(0, 1) : percorso.substr(0, barra);
+}
+
 // What can be told before trying, in the words of the reader's mistake.
-std::string motivoDelPercorso(const fs::path& percorso) {
+std::string motivoDelPercorso(const std::string& percorso) {
     std::error_code errore;
-    if (fs::is_directory(percorso, errore)) {
+    if (fs::is_directory(percorsoUtf8(percorso), errore)) {
+        const bool conBarra = percorso.back() == '/' || percorso.back() == '\\';
         return "e' una cartella: scrivi il nome di un file dentro di essa, per esempio '" +
-               (percorso / "grafico.svg").string() + "'";
+               percorso + (conBarra ? "" : "/") + "grafico.svg'";
     }
-    const fs::path cartella = percorso.parent_path();
-    if (!cartella.empty() && !fs::exists(cartella, errore)) {
-        return "la cartella '" + cartella.string() + "' non esiste: creala o scegline un'altra";
+    const std::string cartella = cartellaDi(percorso);
+    if (cartella.empty()) {
+        return {};
     }
-    if (!cartella.empty() && !fs::is_directory(cartella, errore)) {
-        return "la cartella '" + cartella.string() + "' e' un file, non una cartella";
+    if (!fs::exists(percorsoUtf8(cartella), errore)) {
+        return "la cartella '" + cartella + "' non esiste: creala o scegline un'altra";
+    }
+    if (!fs::is_directory(percorsoUtf8(cartella), errore)) {
+        return "la cartella '" + cartella + "' e' un file, non una cartella";
     }
     return {};
 }
@@ -60,7 +80,7 @@ void ScriviFileSottocomando(const std::string& percorso, const std::string& cont
         throw ErroreFileSottocomando("-o: manca il nome del file (e' vuoto); serve FILE.svg, "
                                      "o - per stdout");
     }
-    if (const std::string motivo = motivoDelPercorso(fs::path(percorso)); !motivo.empty()) {
+    if (const std::string motivo = motivoDelPercorso(percorso); !motivo.empty()) {
         throw ErroreFileSottocomando(citato + motivo);
     }
     errno = 0;
