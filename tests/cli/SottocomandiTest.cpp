@@ -382,6 +382,17 @@ INSTANTIATE_TEST_SUITE_P(
                          "stati dati 4\n" +
                              usoForma,
                          "forse volevi: vantrelo-calc carico --dato 0 30 '<' 2?"},
+        // With --json a usage fault of the form is still text on stderr, and so is the line.
+        CasoSuggerimento{{"--json", "probabilta", "6", "30", "=", "1"},
+                         2,
+                         "vantrelo-calc: servono tre valori, ARRIVI INTERVALLO NUMERO; ne sono "
+                         "stati dati 5\n" +
+                             usoForma,
+                         "forse volevi: vantrelo-calc probabilita --json 6 30 = 1?"},
+        CasoSuggerimento{{"tabela", "", "30"},
+                         3,
+                         "Devi inserire tutti i valori.\n",
+                         "forse volevi: vantrelo-calc tabella '' 30?"},
         // Too far from every name, or a number: the windows' form alone.
         CasoSuggerimento{
             {"tabellone", "6", "30"}, 1, "'tabellone' is not a valid floating point value.\n", ""},
