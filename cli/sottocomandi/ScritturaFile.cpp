@@ -38,7 +38,7 @@ std::string motivoDiSistema(int numero) {
 // The path as the command line gave it, UTF-8 on every system (a plain string would be read
 // in Windows' ANSI code page).
 fs::path percorsoUtf8(const std::string& testo) {
-    return fs::path(std::u8string(testo.begin(), testo.end()));
+    return {std::u8string(testo.begin(), testo.end())};
 }
 
 // The folder part of a path, cut from the text itself so that the message quotes the user's
