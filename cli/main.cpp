@@ -17,9 +17,39 @@ namespace {
 
 using namespace vantrelo;
 
-int esegui(const Invocazione& invocazione) {
-    return invocazione.json ? EseguiInJson(invocazione.richiesta, std::cout)
-                            : EseguiInChiaro(invocazione.richiesta, std::cout, std::cerr);
+// The windows' form, unchanged, but for one line after a failure whose ARRIVI is a
+// subcommand's name mistyped: that line on stderr, or "suggerimento" in the JSON error.
+int eseguiForma(int argc, const char* const* argv) {
+    const RigaDiComando riga = LeggiRigaDiComando(argc, argv);
+    if (std::holds_alternative<RichiestaVersione>(riga)) {
+        std::cout << TestoVersione();
+        return uscitaRiuscita;
+    }
+    if (std::holds_alternative<RichiestaAiuto>(riga)) {
+        std::cout << TestoAiuto() << SezioneSottocomandi();
+        return uscitaRiuscita;
+    }
+    const std::vector<std::string> parole(argv + 1, argv + argc);
+    const auto posto = PostoPrimoValore(parole);
+    if (posto && EUnSottocomando(parole[*posto])) {
+        return RiferisciSottocomandoFuoriPosto(parole, *posto, std::cout, std::cerr);
+    }
+    const std::string suggerimento =
+        posto ? SuggerimentoSottocomando(parole, *posto).value_or("") : "";
+    int stato = uscitaUso;
+    if (const auto* invocazione = std::get_if<Invocazione>(&riga)) {
+        if (invocazione->json) {
+            return EseguiInJson(invocazione->richiesta, std::cout, suggerimento);
+        }
+        stato = EseguiInChiaro(invocazione->richiesta, std::cout, std::cerr);
+    } else {
+        std::cerr << TestoErroreUso(std::get<ErroreUso>(riga));
+    }
+    if (stato != uscitaRiuscita && !suggerimento.empty()) {
+        std::cerr << suggerimento << '\n';
+    }
+    std::cerr << std::flush;
+    return stato;
 }
 
 int avvia(int argc, const char* const* argv) {
@@ -31,16 +61,8 @@ int avvia(int argc, const char* const* argv) {
     if (argc > 1 && EUnSottocomando(argv[1])) {
         const std::vector<std::string> parole(argv + 1, argv + argc);
         stato = EseguiSottocomando(parole, std::cout, std::cerr, LarghezzaTerminale());
-    } else if (const RigaDiComando riga = LeggiRigaDiComando(argc, argv);
-               const auto* invocazione = std::get_if<Invocazione>(&riga)) {
-        stato = esegui(*invocazione);
-    } else if (const auto* errore = std::get_if<ErroreUso>(&riga)) {
-        std::cerr << TestoErroreUso(*errore) << std::flush;
-        stato = uscitaUso;
-    } else if (std::holds_alternative<RichiestaVersione>(riga)) {
-        std::cout << TestoVersione();
     } else {
-        std::cout << TestoAiuto();
+        stato = eseguiForma(argc, argv);
     }
     // A script must not take a cut-off output (a full disk, say) for a complete one.
     if (!(std::cout << std::flush)) {

@@ -34,7 +34,8 @@ int EseguiInChiaro(const RichiestaCalcolo& richiesta, std::ostream& uscita, std:
     return uscitaErrore;
 }
 
-int EseguiInJson(const RichiestaCalcolo& richiesta, std::ostream& uscita) {
+int EseguiInJson(const RichiestaCalcolo& richiesta, std::ostream& uscita,
+                 const std::string& suggerimento) {
     RighePassaggiInMemoria passaggi;
     DocumentoJson documento;
     int stato = uscitaErrore;
@@ -51,6 +52,9 @@ int EseguiInJson(const RichiestaCalcolo& richiesta, std::ostream& uscita) {
         documento = DocumentoErrore("conversione", errore.what(), passaggi.righe());
     } catch (const ErroreAritmetico& errore) {
         documento = DocumentoErrore("aritmetico", errore.what(), passaggi.righe());
+    }
+    if (!suggerimento.empty() && documento.contains("errore")) {
+        documento["errore"]["suggerimento"] = suggerimento;
     }
     uscita << TestoJson(documento) << '\n' << std::flush;
     return stato;

@@ -3,6 +3,7 @@
 #include "calcolo/Calcolo.h"
 
 #include <ostream>
+#include <string>
 
 namespace vantrelo {
 
@@ -12,7 +13,9 @@ namespace vantrelo {
 // Step lines on `uscita` as they come, then the result line; messages on `errori`.
 int EseguiInChiaro(const RichiestaCalcolo& richiesta, std::ostream& uscita, std::ostream& errori);
 
-// Exactly one JSON object on `uscita`, written once the calculation has ended.
-int EseguiInJson(const RichiestaCalcolo& richiesta, std::ostream& uscita);
+// Exactly one JSON object on `uscita`, written once the calculation has ended. A
+// `suggerimento` goes into an error's object beside its message.
+int EseguiInJson(const RichiestaCalcolo& richiesta, std::ostream& uscita,
+                 const std::string& suggerimento = {});
 
 } // namespace vantrelo

@@ -163,6 +163,21 @@ RigaDiComando LeggiRigaDiComando(int argc, const char* const* argv) {
     return invocazione;
 }
 
+std::optional<std::size_t> PostoPrimoValore(const std::vector<std::string>& parole) {
+    for (std::size_t i = 0; i < parole.size(); ++i) {
+        const std::string& parola = parole[i];
+        if (parola == "--") {
+            return i + 1 < parole.size() ? std::optional<std::size_t>(i + 1) : std::nullopt;
+        }
+        if (parola == "--dato" || parola == "--scelta") {
+            ++i;
+        } else if (parola.size() < 2 || parola.front() != '-') {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string TestoErroreUso(const ErroreUso& errore) {
     return "vantrelo-calc: " + errore.motivo + "\n" + std::string(riassuntoUso) +
            "Per l'aiuto: vantrelo-calc --help\n";

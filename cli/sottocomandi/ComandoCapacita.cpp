@@ -12,9 +12,9 @@
 namespace vantrelo {
 
 RispostaSottocomando ComandoCapacita(const OpzioniSottocomando& opzioni) {
-    RichiediValori(opzioni, 3, "ARRIVI INTERVALLO RISCHIO");
+    RichiediValoriDopoTraffico(opzioni, 1, "RISCHIO");
     const GrandezzeTraffico g = GrandezzeDi(opzioni);
-    const double rischio = LeggiRischio(opzioni.valori[2]);
+    const double rischio = LeggiRischio(opzioni.valori.back());
     const DistribuzionePoisson d(g.media);
     const Capacita capacita = CercaCapacita(d, rischio);
 
@@ -35,12 +35,14 @@ RispostaSottocomando ComandoCapacita(const OpzioniSottocomando& opzioni) {
     }
     righe.emplace_back("");
     const std::string k = std::to_string(capacita.k);
+    // With no arrivals expected every tail is exact: 0 above k = 0.
+    const bool esatta = g.media == 0.0;
     righe.emplace_back(CodaConfrontata(confronto, k) + "\t" +
-                       UgualeProbabilita(capacita.confrontata) +
+                       UgualeProbabilita(capacita.confrontata, esatta) +
                        Verdetto(confronto, capacita.confrontata));
     if (capacita.k > 0) {
         righe.emplace_back(CodaConfrontata(confronto, std::to_string(capacita.k - 1)) + "\t" +
-                           UgualeProbabilita(capacita.precedente) +
+                           UgualeProbabilita(capacita.precedente, esatta) +
                            Verdetto(confronto, capacita.precedente));
     }
     // Near 1, ten digits would round the upper tail to 1: it is written to its last digit.
@@ -53,10 +55,15 @@ RispostaSottocomando ComandoCapacita(const OpzioniSottocomando& opzioni) {
     auto& documento = risposta.documento;
     documento = DocumentoSottocomando("capacita");
     documento["grandezze"] = JsonGrandezze(g);
-    documento["rischio"] = rischio;
     documento["passaggi"] = std::vector<std::string>(righe.begin(), righe.end() - 1);
+    documento["rischio"] = rischio;
     documento["k"] = capacita.k;
     documento["coda"] = capacita.coda;
+    if (esatta) {
+        documento["sotto_minimo_normale"] = false;
+    } else {
+        SegnaSottoMinimoNormale(documento, {capacita.coda});
+    }
     return risposta;
 }
 

@@ -23,7 +23,7 @@ constexpr std::size_t passiAiLati = 4;
 RispostaSottocomando ComandoCarico(const OpzioniSottocomando& opzioni) {
     RichiediValori(opzioni, 3, "INTERVALLO K RISCHIO");
     const bool minuti = DatoMinuti(opzioni);
-    const double intervallo = LeggiIntervallo(opzioni.valori[0]);
+    const double intervallo = LeggiIntervallo(opzioni.valori[0], true);
     if (intervallo == 0.0) {
         throw ErroreConversione("INTERVALLO: in un intervallo di 0 minuti non arriva nessuno a "
                                 "ogni carico; serve un valore maggiore di zero");
@@ -76,13 +76,21 @@ RispostaSottocomando ComandoCarico(const OpzioniSottocomando& opzioni) {
 
     auto& documento = risposta.documento;
     documento = DocumentoSottocomando("carico");
+    GrandezzeTraffico g;
+    g.minutiTraArrivi = minutiTraArrivi;
+    g.lambda = lambda;
+    g.minuti = intervallo;
+    g.ore = ore;
+    g.media = carico.media;
+    documento["grandezze"] = JsonGrandezze(g);
+    documento["passaggi"] = std::vector<std::string>(righe.begin(), righe.end() - 1);
     documento["minuti"] = intervallo;
     documento["ore"] = ore;
     documento["k"] = k;
     documento["rischio"] = rischio;
-    documento["passaggi"] = std::vector<std::string>(righe.begin(), righe.end() - 1);
     documento["m"] = carico.media;
     documento["coda"] = carico.coda;
+    SegnaSottoMinimoNormale(documento, {carico.coda});
     documento["lambda"] = lambda;
     documento["minuti_tra_arrivi"] = minutiTraArrivi;
     return risposta;

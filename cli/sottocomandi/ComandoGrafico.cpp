@@ -6,10 +6,9 @@
 #include "poisson/NumeriDecimali.h"
 #include "sottocomandi/GrandezzeTraffico.h"
 #include "sottocomandi/LetturaValori.h"
+#include "sottocomandi/ScritturaFile.h"
 #include "uscita/GraficoSvg.h"
 #include "uscita/GraficoTerminale.h"
-
-#include <fstream>
 
 namespace vantrelo {
 namespace {
@@ -17,31 +16,29 @@ namespace {
 constexpr std::size_t barreSvg = 120;
 constexpr std::size_t barreTerminale = 40;
 
-std::optional<EventoPoisson> leggiEvento(const std::vector<std::string>& valori) {
-    if (valori.size() == 2) {
+std::optional<EventoPoisson> leggiEvento(const OpzioniSottocomando& opzioni) {
+    const auto& valori = opzioni.valori;
+    const std::size_t inizio = InizioDopoTraffico(opzioni, 0);
+    if (valori.size() == inizio) {
         return std::nullopt;
     }
-    if (valori.size() < 4) {
-        throw ErroreUsoSottocomando("servono ARRIVI INTERVALLO e, se si vuole un evento, FORMA "
-                                    "K (e K2 per tra); i valori dati sono " +
-                                    std::to_string(valori.size()));
+    if (valori.size() < inizio + 2) {
+        throw ErroreUsoSottocomando(
+            std::string(inizio == 0 ? "con --media M, se si vuole un evento, "
+                                      "servono FORMA K"
+                                    : "servono ARRIVI INTERVALLO e, se si vuole "
+                                      "un evento, FORMA K") +
+            " (e K2 per tra); i valori dati sono " + std::to_string(valori.size()));
     }
-    return LeggiEvento(valori, 2);
-}
-
-void scriviFile(const std::string& percorso, const std::string& contenuto) {
-    std::ofstream file(percorso, std::ios::binary | std::ios::trunc);
-    file << contenuto;
-    file.close();
-    if (!file) {
-        throw ErroreConversione("impossibile scrivere il file '" + percorso + "'");
-    }
+    return LeggiEvento(valori, inizio);
 }
 
 DidascaliaGrafico didascalia(const GrandezzeTraffico& g, const std::optional<EventoPoisson>& e,
                              double p) {
-    const std::string contesto = ScriviValore(g.lambda) + " arrivi all'ora, " +
-                                 ScriviValore(g.minuti) + " minuti: m = " + ScriviValore(g.media);
+    const std::string contesto = g.soloMedia ? "m = " + ScriviValore(g.media)
+                                             : ScriviValore(g.lambda) + " arrivi all'ora, " +
+                                                   ScriviValore(g.minuti) +
+                                                   " minuti: m = " + ScriviValore(g.media);
     if (!e) {
         return {"Distribuzione del numero di arrivi N", contesto, ""};
     }
@@ -55,13 +52,12 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
     if (!opzioni.file && !opzioni.terminale) {
         throw ErroreUsoSottocomando("serve -o FILE.svg, --terminale o entrambi");
     }
-    if (opzioni.valori.size() < 2) {
+    if (!opzioni.media && opzioni.valori.size() < 2) {
         throw ErroreUsoSottocomando("servono ARRIVI INTERVALLO; i valori dati sono " +
                                     std::to_string(opzioni.valori.size()));
     }
-    const auto evento = leggiEvento(opzioni.valori);
-    const GrandezzeTraffico g =
-        LeggiGrandezze(opzioni.valori[0], opzioni.valori[1], DatoMinuti(opzioni));
+    const auto evento = leggiEvento(opzioni);
+    const GrandezzeTraffico g = GrandezzeDi(opzioni);
     const DistribuzionePoisson d(g.media);
     const double p = evento ? Probabilita(d, *evento) : 1.0;
     const DidascaliaGrafico testi = didascalia(g, evento, p);
@@ -81,7 +77,7 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
         if (*opzioni.file == "-") {
             risposta.righe.emplace_back(svg.substr(0, svg.size() - 1));
         } else {
-            scriviFile(*opzioni.file, svg);
+            ScriviFileSottocomando(*opzioni.file, svg);
         }
         documento["file"] = *opzioni.file;
     }

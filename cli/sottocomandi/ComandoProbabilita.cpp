@@ -16,8 +16,10 @@ namespace {
 // Terms shown at each end of a long sum.
 constexpr std::int64_t terminiAiLati = 5;
 
+// With no arrivals expected every term is exact: 1 for N = 0, 0 for the others.
 std::string termine(const DistribuzionePoisson& d, std::int64_t i) {
-    return "P(N = " + std::to_string(i) + ")\t" + UgualeProbabilita(d.probabilita(i));
+    return "P(N = " + std::to_string(i) + ")\t" +
+           UgualeProbabilita(d.probabilita(i), d.media() == 0.0);
 }
 
 // The terms of the event, those a reader can follow: all of a short sum, the first and the
@@ -47,12 +49,14 @@ std::vector<std::string> righeTermini(const DistribuzionePoisson& d, const Event
 } // namespace
 
 RispostaSottocomando ComandoProbabilita(const OpzioniSottocomando& opzioni) {
-    if (opzioni.valori.size() < 4) {
-        throw ErroreUsoSottocomando("servono ARRIVI INTERVALLO FORMA K (e K2 per tra); ne sono "
-                                    "stati dati " +
+    const std::size_t inizio = InizioDopoTraffico(opzioni, 2);
+    if (opzioni.valori.size() < inizio + 2) {
+        throw ErroreUsoSottocomando(std::string(inizio == 0 ? "con --media M servono FORMA K"
+                                                            : "servono ARRIVI INTERVALLO FORMA K") +
+                                    " (e K2 per tra); ne sono stati dati " +
                                     std::to_string(opzioni.valori.size()));
     }
-    const EventoPoisson evento = LeggiEvento(opzioni.valori, 2);
+    const EventoPoisson evento = LeggiEvento(opzioni.valori, inizio);
     const GrandezzeTraffico g = GrandezzeDi(opzioni);
     const DistribuzionePoisson d(g.media);
     const double p = Probabilita(d, evento);
@@ -77,8 +81,8 @@ RispostaSottocomando ComandoProbabilita(const OpzioniSottocomando& opzioni) {
     auto& documento = risposta.documento;
     documento = DocumentoSottocomando("probabilita");
     documento["grandezze"] = JsonGrandezze(g);
-    documento["evento"] = evento.simbolo();
     documento["passaggi"] = std::vector<std::string>(righe.begin(), righe.end() - 1);
+    documento["evento"] = evento.simbolo();
     documento["probabilita"] = p;
     if (nulla) {
         documento["sotto_minimo_normale"] = false;

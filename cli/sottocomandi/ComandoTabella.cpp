@@ -22,7 +22,7 @@ constexpr std::int64_t righeMassime = 10'000'000;
 } // namespace
 
 RispostaSottocomando ComandoTabella(const OpzioniSottocomando& opzioni) {
-    RichiediValori(opzioni, 2, "ARRIVI INTERVALLO");
+    RichiediValoriDopoTraffico(opzioni, 0, "");
     const GrandezzeTraffico g = GrandezzeDi(opzioni);
     const DistribuzionePoisson d(g.media);
     const std::int64_t massimo = DistribuzionePoisson::massimoK - 1;

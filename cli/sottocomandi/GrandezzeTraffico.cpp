@@ -11,16 +11,80 @@
 namespace vantrelo {
 namespace {
 
-double leggiNonNegativo(std::string_view testo, std::string_view nome) {
-    const double valore = LeggiPienaPrecisione(testo, nome);
-    if (valore < 0.0) {
-        throw ErroreConversione(std::string(nome) + ": '" + std::string(testo) +
-                                "' non e' ammesso: deve essere positivo o zero");
+std::string citato(std::string_view testo, std::string_view nome) {
+    return std::string(nome) + ": '" + std::string(testo) + "'";
+}
+
+bool parolaNonFinita(std::string_view testo) {
+    if (!testo.empty() && (testo.front() == '+' || testo.front() == '-')) {
+        testo.remove_prefix(1);
     }
-    return valore;
+    std::string minuscolo;
+    for (const char c : testo) {
+        minuscolo += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return minuscolo == "inf" || minuscolo == "infinity" || minuscolo == "infinito" ||
+           minuscolo == "nan";
+}
+
+// Minus signs a word processor or a web page puts where the hyphen-minus belongs.
+bool menoTipografico(std::string_view testo) {
+    return testo.find("\u2212") != std::string_view::npos ||
+           testo.find("\u2013") != std::string_view::npos;
+}
+
+// -0 reads as 0: a zero interval or rate has no sign to show.
+double senzaSegnoDelloZero(double valore) {
+    return valore + 0.0;
+}
+
+double leggiNonNegativo(std::string_view testo, std::string_view nome) {
+    const double valore = LeggiNumero(testo, nome);
+    if (valore < 0.0) {
+        throw ErroreConversione(citato(testo, nome) +
+                                " non e' ammesso: deve essere positivo o zero");
+    }
+    return senzaSegnoDelloZero(valore);
+}
+
+double leggiPositivo(std::string_view testo, std::string_view nome) {
+    const double valore = LeggiNumero(testo, nome);
+    if (valore < 0.0) {
+        throw ErroreConversione(citato(testo, nome) +
+                                " non e' ammesso: serve un valore maggiore di zero");
+    }
+    return senzaSegnoDelloZero(valore);
+}
+
+void controllaMedia(double media, const std::string& come) {
+    if (!(media <= DistribuzionePoisson::mediaMassima)) {
+        throw ErroreConversione(come + ScriviValore(media) +
+                                " arrivi attesi nell'intervallo: il massimo ammesso e' " +
+                                ScriviValore(DistribuzionePoisson::mediaMassima));
+    }
 }
 
 } // namespace
+
+double LeggiNumero(std::string_view testo, std::string_view nome, bool percento) {
+    if (testo.empty()) {
+        throw ErroreConversione(std::string(nome) +
+                                ": manca il valore (e' vuoto); serve un numero, per esempio 6 "
+                                "o 0.5");
+    }
+    if (parolaNonFinita(testo)) {
+        throw ErroreConversione(citato(testo, nome) +
+                                " non e' ammesso: serve un numero finito, scritto in cifre (per "
+                                "esempio 6 o 1e3)");
+    }
+    if (menoTipografico(testo)) {
+        throw ErroreConversione(citato(testo, nome) +
+                                " ha un segno meno tipografico (\u2212 o \u2013): si scrive con "
+                                "il trattino -, e comunque un valore negativo non e' ammesso");
+    }
+    return percento ? LeggiPienaPrecisioneOPercento(testo, nome)
+                    : LeggiPienaPrecisione(testo, nome);
+}
 
 std::optional<bool> LeggiDatoMinuti(const std::optional<std::string>& dato) {
     if (!dato || *dato == "lambda") {
@@ -35,7 +99,8 @@ std::optional<bool> LeggiDatoMinuti(const std::optional<std::string>& dato) {
 GrandezzeTraffico LeggiGrandezze(std::string_view arrivi, std::string_view intervallo,
                                  bool datoMinuti) {
     GrandezzeTraffico g;
-    const double valore = leggiNonNegativo(arrivi, "ARRIVI");
+    const double valore =
+        datoMinuti ? leggiPositivo(arrivi, "ARRIVI") : leggiNonNegativo(arrivi, "ARRIVI");
     if (datoMinuti) {
         if (valore == 0.0) {
             throw ErroreConversione("ARRIVI: 0 minuti fra due arrivi vorrebbe dire infiniti "
@@ -50,21 +115,26 @@ GrandezzeTraffico LeggiGrandezze(std::string_view arrivi, std::string_view inter
     g.minuti = LeggiIntervallo(intervallo);
     g.ore = g.minuti / 60.0;
     g.media = g.lambda * g.ore;
-    if (!(g.media <= DistribuzionePoisson::mediaMassima)) {
-        throw ErroreConversione("m = lambda * t = " + ScriviValore(g.media) +
-                                " arrivi attesi nell'intervallo: il massimo ammesso e' " +
-                                ScriviValore(DistribuzionePoisson::mediaMassima));
-    }
+    controllaMedia(g.media, "m = lambda * t = ");
     return g;
 }
 
-double LeggiIntervallo(std::string_view testo) {
-    return leggiNonNegativo(testo, "INTERVALLO");
+GrandezzeTraffico LeggiMedia(std::string_view media) {
+    GrandezzeTraffico g;
+    g.soloMedia = true;
+    g.media = leggiNonNegativo(media, "--media");
+    controllaMedia(g.media, "--media: m = ");
+    return g;
+}
+
+double LeggiIntervallo(std::string_view testo, bool maggioreDiZero) {
+    return maggioreDiZero ? leggiPositivo(testo, "INTERVALLO")
+                          : leggiNonNegativo(testo, "INTERVALLO");
 }
 
 std::int64_t LeggiNumeroArrivi(std::string_view testo, std::string_view nome,
                                std::int64_t massimo) {
-    const double valore = LeggiPienaPrecisione(testo, nome);
+    const double valore = LeggiNumero(testo, nome);
     if (valore < 0.0 || valore != std::floor(valore) || valore > static_cast<double>(massimo)) {
         throw ErroreConversione(std::string(nome) + ": '" + std::string(testo) +
                                 "' non e' ammesso: serve un numero intero da 0 a " +
@@ -74,12 +144,12 @@ std::int64_t LeggiNumeroArrivi(std::string_view testo, std::string_view nome,
 }
 
 double LeggiRischio(std::string_view testo) {
-    const double valore = LeggiPienaPrecisione(testo, "RISCHIO");
+    const double valore = LeggiNumero(testo, "RISCHIO", true);
     // Below the normal doubles no tail can be told from its neighbours.
     if (!(valore >= DBL_MIN && valore < 1.0)) {
         throw ErroreConversione("RISCHIO: '" + std::string(testo) +
                                 "' non e' ammesso: serve una probabilita' maggiore di 0 e "
-                                "minore di 1 (per esempio 0.01), almeno " +
+                                "minore di 1 (per esempio 0.01 o 1%), almeno " +
                                 ScriviSignificative(DBL_MIN, 17));
     }
     return valore;
@@ -90,6 +160,9 @@ std::string ScriviValore(double valore) {
 }
 
 std::vector<std::string> RigheGrandezze(const GrandezzeTraffico& g) {
+    if (g.soloMedia) {
+        return {"m\t= " + ScriviValore(g.media)};
+    }
     return {"arrivi\t= " + ScriviValore(g.minutiTraArrivi), "lambda\t= " + ScriviValore(g.lambda),
             "x\t= " + ScriviValore(g.minuti), "t\t= " + ScriviValore(g.ore),
             "m\t= " + ScriviValore(g.media)};
@@ -97,6 +170,14 @@ std::vector<std::string> RigheGrandezze(const GrandezzeTraffico& g) {
 
 DocumentoJson JsonGrandezze(const GrandezzeTraffico& g) {
     DocumentoJson documento;
+    if (g.soloMedia) {
+        // Given m alone: the rate and the interval it comes from are not known.
+        for (const char* ignota : {"minuti_tra_arrivi", "lambda", "minuti", "ore"}) {
+            documento[ignota] = nullptr;
+        }
+        documento["m"] = g.media;
+        return documento;
+    }
     // JSON has no infinity: no arrivals at all have no time between them.
     documento["minuti_tra_arrivi"] =
         std::isinf(g.minutiTraArrivi) ? DocumentoJson(nullptr) : DocumentoJson(g.minutiTraArrivi);

@@ -19,23 +19,29 @@ struct Opzione {
     std::string_view nome;
     bool conValore;
     bool OpzioniAmmesse::*richiede; // null: every subcommand takes it
+    std::string_view valore;        // what its value is, for the message of a missing one
 };
 
-constexpr std::array<Opzione, 9> opzioni{{
-    {"--json", false, nullptr},
-    {"--dato", true, nullptr},
-    {"--help", false, nullptr},
-    {"-h", false, nullptr},
-    {"--da", true, &OpzioniAmmesse::intervalloTabella},
-    {"--a", true, &OpzioniAmmesse::intervalloTabella},
-    {"--csv", false, &OpzioniAmmesse::intervalloTabella},
-    {"-o", true, &OpzioniAmmesse::grafico},
-    {"--terminale", false, &OpzioniAmmesse::grafico},
+constexpr std::array<Opzione, 10> opzioni{{
+    {"--json", false, nullptr, {}},
+    {"--dato", true, nullptr, "minuti o lambda"},
+    {"--help", false, nullptr, {}},
+    {"-h", false, nullptr, {}},
+    {"--media", true, &OpzioniAmmesse::media, "M, gli arrivi attesi nell'intervallo"},
+    {"--da", true, &OpzioniAmmesse::intervalloTabella, "A, il primo k"},
+    {"--a", true, &OpzioniAmmesse::intervalloTabella, "B, l'ultimo k"},
+    {"--csv", false, &OpzioniAmmesse::intervalloTabella, {}},
+    {"-o", true, &OpzioniAmmesse::grafico, "FILE.svg, o - per stdout"},
+    {"--terminale", false, &OpzioniAmmesse::grafico, {}},
 }};
+
+bool ammessa(const Opzione& opzione, OpzioniAmmesse ammesse) {
+    return opzione.richiede == nullptr || ammesse.*opzione.richiede;
+}
 
 const Opzione* trovaOpzione(std::string_view nome, OpzioniAmmesse ammesse) {
     for (const auto& opzione : opzioni) {
-        if (opzione.nome == nome && (opzione.richiede == nullptr || ammesse.*opzione.richiede)) {
+        if (opzione.nome == nome && ammessa(opzione, ammesse)) {
             return &opzione;
         }
     }
@@ -74,6 +80,9 @@ bool assegna(OpzioniSottocomando& letto, std::string_view nome, const std::strin
     if (nome == "--a") {
         return una(letto.a, valore);
     }
+    if (nome == "--media") {
+        return una(letto.media, valore);
+    }
     return una(letto.file, valore);
 }
 
@@ -97,7 +106,9 @@ LeggiOpzioniSottocomando(const std::vector<std::string>& parole, OpzioniAmmesse 
         const std::string nome = parola.substr(0, uguale);
         const Opzione* opzione = trovaOpzione(nome, ammesse);
         if (opzione == nullptr) {
-            return ErroreUsoSottocomando("opzione sconosciuta: " + parola);
+            return ErroreUsoSottocomando("opzione sconosciuta: " + parola +
+                                         " (le opzioni ammesse qui sono " + ElencoOpzioni(ammesse) +
+                                         ")");
         }
         std::string valore;
         if (opzione->conValore) {
@@ -106,16 +117,36 @@ LeggiOpzioniSottocomando(const std::vector<std::string>& parole, OpzioniAmmesse 
             } else if (i + 1 < parole.size()) {
                 valore = parole[++i];
             } else {
-                return ErroreUsoSottocomando("manca il valore di " + nome);
+                std::string motivo = "manca il valore di " + nome;
+                if (!opzione->valore.empty()) {
+                    motivo += " (";
+                    motivo += opzione->valore;
+                    motivo += ")";
+                }
+                motivo += ": va scritto subito dopo l'opzione";
+                return ErroreUsoSottocomando(motivo);
             }
         } else if (uguale != std::string::npos) {
-            return ErroreUsoSottocomando(nome + " non accetta un valore");
+            std::string motivo = nome + " non accetta un valore: si scrive ";
+            motivo += nome;
+            motivo += " da solo";
+            return ErroreUsoSottocomando(motivo);
         }
         if (!assegna(letto, opzione->nome, valore)) {
             return ErroreUsoSottocomando("opzione ripetuta: " + nome + " (va data una volta sola)");
         }
     }
     return letto;
+}
+
+std::string ElencoOpzioni(OpzioniAmmesse ammesse) {
+    std::string elenco;
+    for (const auto& opzione : opzioni) {
+        if (ammessa(opzione, ammesse)) {
+            elenco += (elenco.empty() ? "" : ", ") + std::string(opzione.nome);
+        }
+    }
+    return elenco;
 }
 
 bool ChiedeJson(const std::vector<std::string>& parole) {

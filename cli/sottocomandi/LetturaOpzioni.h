@@ -13,6 +13,7 @@ namespace vantrelo {
 struct OpzioniAmmesse {
     bool intervalloTabella = false; // --da, --a, --csv
     bool grafico = false;           // -o, --terminale
+    bool media = false;             // --media, in place of ARRIVI INTERVALLO
 };
 
 // The words after a subcommand's name, sorted out; the values are still texts.
@@ -26,6 +27,7 @@ struct OpzioniSottocomando {
     std::optional<std::string> da;
     std::optional<std::string> a;
     std::optional<std::string> file;
+    std::optional<std::string> media;
 };
 
 // A fault of the command line's form, in Italian: exit status 2. Raised by a subcommand
@@ -39,6 +41,9 @@ public:
 // that it gets the message of a value rather than of an unknown option. "--" ends options.
 std::variant<OpzioniSottocomando, ErroreUsoSottocomando>
 LeggiOpzioniSottocomando(const std::vector<std::string>& parole, OpzioniAmmesse ammesse);
+
+// The options a subcommand takes, as its usage names them: "--json, --dato, --help, -h".
+std::string ElencoOpzioni(OpzioniAmmesse ammesse);
 
 // Whether --json is among the options, for the form of an error found before the end.
 bool ChiedeJson(const std::vector<std::string>& parole);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace vantrelo {
+
+// A file a subcommand was asked to write and could not: exit status 1, "tipo":"file". The
+// message, in Italian, names the file, says why and what to do instead.
+class ErroreFileSottocomando : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes `contenuto` to `percorso`, replacing what was there.
+void ScriviFileSottocomando(const std::string& percorso, const std::string& contenuto);
+
+} // namespace vantrelo
