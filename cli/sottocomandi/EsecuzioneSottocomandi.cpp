@@ -202,7 +202,9 @@ int EseguiSottocomando(const std::vector<std::string>& parole, std::ostream& usc
             throw ErroreUsoSottocomando("-o - e --json scriverebbero entrambi su stdout");
         }
         const RispostaSottocomando risposta = s.esegui(opzioni, colonneTerminale);
-        if (opzioni.json) {
+        if (risposta.scrivi) {
+            risposta.scrivi(uscita);
+        } else if (opzioni.json) {
             uscita << TestoJson(risposta.documento) << '\n';
         } else {
             for (const auto& riga : risposta.righe) {

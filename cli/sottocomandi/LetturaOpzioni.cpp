@@ -21,7 +21,7 @@ struct Opzione {
     bool OpzioniAmmesse::*richiede; // null: every subcommand takes it
 };
 
-constexpr std::array<Opzione, 9> opzioni{{
+constexpr std::array<Opzione, 10> opzioni{{
     {"--json", false, nullptr},
     {"--dato", true, nullptr},
     {"--help", false, nullptr},
@@ -29,6 +29,7 @@ constexpr std::array<Opzione, 9> opzioni{{
     {"--da", true, &OpzioniAmmesse::intervalloTabella},
     {"--a", true, &OpzioniAmmesse::intervalloTabella},
     {"--csv", false, &OpzioniAmmesse::intervalloTabella},
+    {"--virgola", false, &OpzioniAmmesse::intervalloTabella},
     {"-o", true, &OpzioniAmmesse::grafico},
     {"--terminale", false, &OpzioniAmmesse::grafico},
 }};
@@ -61,6 +62,9 @@ bool assegna(OpzioniSottocomando& letto, std::string_view nome, const std::strin
     }
     if (nome == "--csv") {
         return bandiera(letto.csv);
+    }
+    if (nome == "--virgola") {
+        return bandiera(letto.virgola);
     }
     if (nome == "--terminale") {
         return bandiera(letto.terminale);

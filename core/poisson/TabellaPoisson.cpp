@@ -64,7 +64,7 @@ public:
               primoCon(inizio, fine, [&](std::int64_t k) { return d.cumulata(k) >= DBL_MIN; })),
           cumulata_(d.cumulata(inizio)), blocco_(static_cast<std::size_t>(righeBlocco)) {}
 
-    void percorri(const std::function<void(const RigaTabella&)>& riga) {
+    bool percorri(const std::function<bool(const RigaTabella&)>& riga) {
         for (std::int64_t s = inizio_; s <= fine_; s += righeBlocco) {
             const std::int64_t e = std::min(fine_, s + righeBlocco - 1);
             const auto righe = static_cast<std::size_t>(e - s + 1);
@@ -74,9 +74,12 @@ public:
             }
             code(righe);
             for (std::size_t i = 0; i < righe; ++i) {
-                riga(blocco_[i]);
+                if (!riga(blocco_[i])) {
+                    return false;
+                }
             }
         }
+        return true;
     }
 
 private:
@@ -139,11 +142,10 @@ std::int64_t FineTabellaPredefinita(const DistribuzionePoisson& distribuzione) {
 }
 
 void PercorriTabella(const DistribuzionePoisson& distribuzione, std::int64_t da, std::int64_t a,
-                     const std::function<void(const RigaTabella&)>& riga) {
+                     const std::function<bool(const RigaTabella&)>& riga) {
     const double media = distribuzione.media();
     if (media == 0.0) {
-        for (std::int64_t k = da; k <= a; ++k) {
-            riga({k, k == 0 ? 1.0 : 0.0, 1.0, 0.0});
+        for (std::int64_t k = da; k <= a && riga({k, k == 0 ? 1.0 : 0.0, 1.0, 0.0}); ++k) {
         }
         return;
     }
@@ -157,13 +159,14 @@ void PercorriTabella(const DistribuzionePoisson& distribuzione, std::int64_t da,
     });
     const std::int64_t fine = std::min(a, codaNulla);
     for (std::int64_t k = da; k < inizio && k <= a; ++k) {
-        riga({k, 0.0, 0.0, 1.0});
+        if (!riga({k, 0.0, 0.0, 1.0})) {
+            return;
+        }
     }
-    if (inizio <= fine) {
-        Percorso(distribuzione, inizio, fine).percorri(riga);
+    if (inizio <= fine && !Percorso(distribuzione, inizio, fine).percorri(riga)) {
+        return;
     }
-    for (std::int64_t k = std::max(fine + 1, inizio); k <= a; ++k) {
-        riga({k, 0.0, 1.0, 0.0});
+    for (std::int64_t k = std::max(fine + 1, inizio); k <= a && riga({k, 0.0, 1.0, 0.0}); ++k) {
     }
 }
 
@@ -171,7 +174,10 @@ std::vector<RigaTabella> Tabella(const DistribuzionePoisson& distribuzione, std:
                                  std::int64_t a) {
     std::vector<RigaTabella> righe;
     righe.reserve(static_cast<std::size_t>(a - da + 1));
-    PercorriTabella(distribuzione, da, a, [&](const RigaTabella& riga) { righe.push_back(riga); });
+    PercorriTabella(distribuzione, da, a, [&](const RigaTabella& riga) {
+        righe.push_back(riga);
+        return true;
+    });
     return righe;
 }
 

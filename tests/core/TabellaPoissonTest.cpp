@@ -60,6 +60,7 @@ TEST(TabellaPoisson, DieciCifreControMpmath) {
             PercorriTabella(d, da, fine, [&](const RigaTabella& riga) {
                 EXPECT_EQ(riga.k, atteso++);
                 righe[riga.k] = riga;
+                return true;
             });
             EXPECT_EQ(atteso, fine + 1);
             for (const auto& r : riferimenti) {
@@ -132,20 +133,21 @@ TEST_P(RigheLontane, ConcordanoConLaLibreria) {
     const std::int64_t passo = std::max<std::int64_t>(1, (a - da) / 4000);
     std::int64_t atteso = da;
     PercorriTabella(d, da, a, [&](const RigaTabella& riga) {
-        ASSERT_EQ(riga.k, atteso++);
+        EXPECT_EQ(riga.k, atteso++);
         if ((riga.k - da) % passo != 0 && riga.k != a) {
-            return;
+            return true;
         }
-        for (const auto [ottenuto, esatto] :
+        for (const auto& [ottenuto, esatto] :
              {std::pair{riga.probabilita, d.probabilita(riga.k)},
               std::pair{riga.cumulata, d.cumulata(riga.k)}, std::pair{riga.coda, d.coda(riga.k)}}) {
-            ASSERT_GE(ottenuto, 0.0) << riga.k;
+            EXPECT_GE(ottenuto, 0.0) << riga.k;
             if (SottoMinimoNormale(esatto)) {
                 EXPECT_TRUE(SottoMinimoNormale(ottenuto)) << riga.k << ": " << ottenuto;
             } else {
                 EXPECT_NEAR(ottenuto, esatto, scarto * esatto) << riga.k;
             }
         }
+        return true;
     });
     EXPECT_EQ(atteso, a + 1);
 }
