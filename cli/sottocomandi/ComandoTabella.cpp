@@ -17,6 +17,10 @@
 namespace vantrelo {
 namespace {
 
+// Rows stream, so memory sets no bound; past ten million rows (about 900 MB of text) a table
+// is of no use to read, and more likely a slip of --a.
+constexpr std::int64_t righeMassime = 10'000'000;
+
 const std::string condizioneInizio = "il primo k con P(N <= k) >= 1e-12";
 const std::string condizioneFine = "il primo k con P(N > k) < 1e-12";
 
@@ -86,6 +90,11 @@ RispostaSottocomando ComandoTabella(const OpzioniSottocomando& opzioni) {
     const GrandezzeTraffico g = GrandezzeDi(opzioni);
     const DistribuzionePoisson d(g.media);
     const Estremi e = estremi(opzioni, d);
+    if (e.a - e.da >= righeMassime) {
+        throw ErroreConversione("la tabella avrebbe " + std::to_string(e.a - e.da + 1) +
+                                " righe, piu' di " + std::to_string(righeMassime) +
+                                ": restringerla con --da e --a");
+    }
     const bool esatte = g.media == 0.0;
 
     std::vector<std::string> passaggi = RigheGrandezze(g);
