@@ -2,6 +2,7 @@
 #include "poisson/DistribuzionePoisson.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -123,9 +124,9 @@ struct Riferimento {
     bool sottoMinimoNormale;
 };
 
-constexpr Riferimento riferimenti[] = {
+constexpr auto riferimenti = std::to_array<Riferimento>({
 #include "../core/RiferimentoPoisson.inc"
-};
+});
 
 // The JSON written row by row parses as one object of the shape every answer has, and holds
 // mpmath's values to ten digits, each row saying whether one of its values is below the

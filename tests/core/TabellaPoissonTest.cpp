@@ -1,6 +1,7 @@
 #include "poisson/TabellaPoisson.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -21,9 +22,9 @@ struct Riferimento {
     bool sottoMinimoNormale;
 };
 
-constexpr Riferimento riferimenti[] = {
+constexpr auto riferimenti = std::to_array<Riferimento>({
 #include "RiferimentoPoisson.inc"
-};
+});
 
 double valoreDellaRiga(const RigaTabella& riga, Domanda domanda) {
     switch (domanda) {
@@ -128,8 +129,11 @@ class RigheLontane : public ::testing::TestWithParam<CasoLontano> {};
 // Far from the mean on either side, where the rows are not all computed one by one, every row
 // still agrees with the library's values: below the smallest normal double where they are.
 TEST_P(RigheLontane, ConcordanoConLaLibreria) {
-    const auto [media, da, a, scarto] = GetParam();
-    const DistribuzionePoisson d(media);
+    // Named one by one: clang 14, which clang-tidy runs on, lets no lambda capture a binding.
+    const std::int64_t da = GetParam().da;
+    const std::int64_t a = GetParam().a;
+    const double scarto = GetParam().scarto;
+    const DistribuzionePoisson d(GetParam().media);
     const std::int64_t passo = std::max<std::int64_t>(1, (a - da) / 4000);
     std::int64_t atteso = da;
     PercorriTabella(d, da, a, [&](const RigaTabella& riga) {
