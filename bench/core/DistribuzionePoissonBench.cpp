@@ -30,7 +30,9 @@ void CaricoCentomila(benchmark::State& stato) {
 }
 BENCHMARK(CaricoCentomila)->Unit(benchmark::kMicrosecond);
 
-// vantrelo-calc tabella at m = 1e4: from 0 to the first tail below 1e-12, every row.
+// vantrelo-calc tabella at m = 1e4 from 0 (--da 0) to the first tail below 1e-12: the 10712
+// rows SciPy computes in bench/scipy-poisson.py, rather than the 1407 from the default start, so
+// that the two times compare like with like.
 void TabellaDiecimila(benchmark::State& stato) {
     const DistribuzionePoisson distribuzione(1e4);
     for (auto _ : stato) {

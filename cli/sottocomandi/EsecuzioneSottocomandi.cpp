@@ -106,14 +106,21 @@ Valori:)",
          [](const OpzioniSottocomando& o, std::size_t) { return ComandoProbabilita(o); }},
         {"tabella",
          "P(N = k), P(N <= k) e P(N > k) per ogni k, anche in CSV",
-         "vantrelo-calc tabella [--dato minuti|lambda] [--da A] [--a B] [--csv] [--json] [--] "
-         "(ARRIVI INTERVALLO | --media M)",
+         "vantrelo-calc tabella [--dato minuti|lambda] [--da A] [--a B] [--csv [--virgola]] "
+         "[--json] [--] (ARRIVI INTERVALLO | --media M)",
          conValori(R"(
-Per ogni k da A a B: P(N = k), P(N <= k) e P(N > k). Senza --a la tabella arriva
-fino al primo k con P(N > k) < 1e-12; senza --da parte da 0.
-  --da A, --a B   primo e ultimo k (interi da 0 in su)
-  --csv           righe CSV: intestazione k,p,cumulata,coda e valori col punto
-  --json          {"righe":[{"k":0,"p":...,"cumulata":...,"coda":...},...]}
+Per ogni k da A a B: P(N = k), P(N <= k) e P(N > k), riga per riga, scritte mentre
+sono calcolate. Senza --da la tabella parte dal primo k con P(N <= k) >= 1e-12 (0 per
+m fino a 27.6 circa), anche con il solo --a; senza --a arriva al primo k con
+P(N > k) < 1e-12. I passaggi dicono dove parte e dove arriva, e perche'.
+  --da A, --a B   primo e ultimo k (interi da 0 in su), al massimo 10000000 righe
+  --csv           righe CSV: intestazione k,p,cumulata,coda e valori col punto, ogni
+                  valore il numero stesso, anche sotto il minimo double normale
+  --virgola       con --csv, per i fogli di calcolo in italiano: campi separati da ";"
+                  e la virgola decimale
+  --json          {"grandezze":...,"passaggi":[...],"da":A,"a":B,"righe":[{"k":0,"p":...,
+                  "cumulata":...,"coda":...,"sotto_minimo_normale":false},...]}
+--csv e --json insieme non sono ammessi: un formato alla volta.
 Esempio: vantrelo-calc tabella 6 30 --csv
 
 Valori:)",
@@ -300,7 +307,9 @@ int EseguiSottocomando(const std::vector<std::string>& parole, std::ostream& usc
                                         "il grafico in un file, o togli --json");
         }
         const RispostaSottocomando risposta = s.esegui(opzioni, colonneTerminale);
-        if (opzioni.json) {
+        if (risposta.scrivi) {
+            risposta.scrivi(uscita);
+        } else if (opzioni.json) {
             uscita << TestoJson(risposta.documento) << '\n';
         } else {
             for (const auto& riga : risposta.righe) {

@@ -22,7 +22,7 @@ struct Opzione {
     std::string_view valore;        // what its value is, for the message of a missing one
 };
 
-constexpr std::array<Opzione, 10> opzioni{{
+constexpr std::array<Opzione, 11> opzioni{{
     {"--json", false, nullptr, {}},
     {"--dato", true, nullptr, "minuti o lambda"},
     {"--help", false, nullptr, {}},
@@ -31,6 +31,7 @@ constexpr std::array<Opzione, 10> opzioni{{
     {"--da", true, &OpzioniAmmesse::intervalloTabella, "A, il primo k"},
     {"--a", true, &OpzioniAmmesse::intervalloTabella, "B, l'ultimo k"},
     {"--csv", false, &OpzioniAmmesse::intervalloTabella, {}},
+    {"--virgola", false, &OpzioniAmmesse::intervalloTabella, {}},
     {"-o", true, &OpzioniAmmesse::grafico, "FILE.svg, o - per stdout"},
     {"--terminale", false, &OpzioniAmmesse::grafico, {}},
 }};
@@ -67,6 +68,9 @@ bool assegna(OpzioniSottocomando& letto, std::string_view nome, const std::strin
     }
     if (nome == "--csv") {
         return bandiera(letto.csv);
+    }
+    if (nome == "--virgola") {
+        return bandiera(letto.virgola);
     }
     if (nome == "--terminale") {
         return bandiera(letto.terminale);

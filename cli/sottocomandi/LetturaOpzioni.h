@@ -11,7 +11,7 @@ namespace vantrelo {
 
 // The options a subcommand takes beside --json, --dato and --help.
 struct OpzioniAmmesse {
-    bool intervalloTabella = false; // --da, --a, --csv
+    bool intervalloTabella = false; // --da, --a, --csv, --virgola
     bool grafico = false;           // -o, --terminale
     bool media = false;             // --media, in place of ARRIVI INTERVALLO
 };
@@ -22,6 +22,7 @@ struct OpzioniSottocomando {
     bool json = false;
     bool aiuto = false;
     bool csv = false;
+    bool virgola = false;
     bool terminale = false;
     std::optional<std::string> dato;
     std::optional<std::string> da;

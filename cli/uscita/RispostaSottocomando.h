@@ -2,6 +2,8 @@
 
 #include "uscita/DocumentoJson.h"
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,10 @@ namespace vantrelo {
 struct RispostaSottocomando {
     std::vector<std::string> righe;
     DocumentoJson documento;
+    // An answer too long to hold (a table), written instead as it is computed, in the form
+    // asked for. Set only once every check that could fail has passed, so that what it starts
+    // to write is never followed by an error.
+    std::function<void(std::ostream&)> scrivi;
 };
 
 // The first `inizio` and last `fine` of many lines, with one line saying how many were left

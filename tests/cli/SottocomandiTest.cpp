@@ -121,8 +121,9 @@ TEST(Sottocomandi, TabellaInTestoCsvEJson) {
     EXPECT_EQ(csv[0], "k,p,cumulata,coda");
     EXPECT_EQ(csv[1].rfind("2,0.2240418076553", 0), 0U) << csv[1];
     const auto testo = RigheDi(esegui({"tabella", "6", "30", "--a", "3"}).uscita);
-    ASSERT_EQ(testo.size(), 11U);
-    EXPECT_EQ(testo[6].size(), testo[10].size()) << "colonne allineate";
+    // The five quantities, the first and last rows and their count, a blank line, the header.
+    ASSERT_EQ(testo.size(), 14U);
+    EXPECT_EQ(testo[9].size(), testo[13].size()) << "colonne allineate";
 }
 
 TEST(Sottocomandi, CapacitaECaricoSonoIlMinimoEIlMassimo) {
@@ -538,7 +539,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMessaggio{{"tabella", "--terminale", "6", "30"},
                       2,
                       "opzione sconosciuta: --terminale (le opzioni ammesse qui sono " +
-                          opzioniComuni + ", --media, --da, --a, --csv)"},
+                          opzioniComuni + ", --media, --da, --a, --csv, --virgola)"},
         CasoMessaggio{{"tabella", "6", "30", "--da"},
                       2,
                       "manca il valore di --da (A, il primo k): va scritto subito dopo l'opzione"},
