@@ -7,7 +7,8 @@
 namespace vantrelo {
 namespace {
 
-// vantrelo-calc capacita with m = 1e6 and RISCHIO = 1e-9: the search on the exact tail.
+// vantrelo-calc capacita with m = 1e6 and RISCHIO = 1e-9: the search on the exact tail, from the
+// Cornish-Fisher estimate.
 void CapacitaUnMilione(benchmark::State& stato) {
     const DistribuzionePoisson distribuzione(1e6);
     for (auto _ : stato) {
@@ -21,11 +22,16 @@ void CapacitaUnMilione(benchmark::State& stato) {
 }
 BENCHMARK(CapacitaUnMilione)->Unit(benchmark::kMicrosecond);
 
-// vantrelo-calc carico with K = 1e5 and RISCHIO = 0.01: the largest mean, to the last bit.
+// vantrelo-calc carico with K = 1e5 and RISCHIO = 0.01: the largest mean, to the last bit, from
+// the inverse of the incomplete gamma.
 void CaricoCentomila(benchmark::State& stato) {
     for (auto _ : stato) {
         const Carico esito = CercaCarico(100000, 0.01);
         benchmark::DoNotOptimize(esito.media);
+        if (esito.media != 99266.81148518997) {
+            stato.SkipWithError("carico: m inatteso");
+            break;
+        }
     }
 }
 BENCHMARK(CaricoCentomila)->Unit(benchmark::kMicrosecond);

@@ -27,8 +27,10 @@ RispostaSottocomando ComandoCapacita(const OpzioniSottocomando& opzioni) {
         righe.emplace_back("1 - RISCHIO\t= " + ScriviEsatto(confronto.soglia));
     }
     righe.emplace_back("");
+    righe.emplace_back("Stima iniziale k (Cornish-Fisher)\t= " +
+                       std::to_string(capacita.stimaIniziale));
     righe.emplace_back("Ricerca del minimo k con " + CondizioneRicerca(confronto, "k") +
-                       " (passi raddoppiati, poi bisezione sulla coda esatta):");
+                       " (dalla stima, passi di 1, 2, 4..., poi bisezione sulla coda esatta):");
     const std::string codaK = CodaConfrontata(confronto, "k");
     for (const auto& passo : capacita.passi) {
         righe.emplace_back(RigaPassoRicerca("k", passo, confronto, codaK, true));

@@ -54,7 +54,7 @@ RispostaSottocomando ComandoCarico(const OpzioniSottocomando& opzioni) {
                        "(K + 1, m)\t= " + ScriviEsatto(carico.stimaIniziale));
     righe.emplace_back("Ricerca del massimo m con " +
                        CondizioneRicerca(confronto, std::to_string(k)) +
-                       " (bisezione fra i double vicini):");
+                       " (dalla stima, passi di 1, 2, 4... double vicini, poi bisezione):");
     std::vector<std::string> passi;
     for (const auto& passo : carico.passi) {
         passi.push_back(RigaPassoRicerca("m", passo, confronto, coda, false));

@@ -134,7 +134,8 @@ Valori:)",
          conValori(R"(
 Il minimo k (linee, posti, serventi) con P(N > k) <= RISCHIO: piu' di k arrivi
 nell'intervallo capitano al piu' con probabilita' RISCHIO. I passaggi mostrano la
-ricerca: passi raddoppiati dalla media, poi bisezione sulla coda esatta.
+ricerca: dalla stima di Cornish-Fisher, passi raddoppiati, poi bisezione sulla
+coda esatta.
   RISCHIO      una probabilita' fra 0 e 1 esclusi, per esempio 0.01 o 1%
 JSON: "rischio", "k" e "coda" (P(N > k)).
 Esempio: vantrelo-calc capacita 6 30 0.01

@@ -3,19 +3,30 @@
 #include <algorithm>
 #include <bit>
 #include <boost/math/policies/policy.hpp>
+#include <boost/math/special_functions/erf.hpp>
 #include <boost/math/special_functions/gamma.hpp>
 #include <cmath>
+#include <limits>
 
 namespace vantrelo {
 namespace {
 
 namespace politiche = boost::math::policies;
 
-// The inverse only gives the starting point of an exact search: a poor value costs steps.
-using PoliticaStima = politiche::policy<politiche::underflow_error<politiche::ignore_error>,
+// An estimate only gives the starting point of an exact search: a poor value costs steps, never
+// a wrong answer. So it is computed in plain double precision, the fastest way Boost has, where
+// that lands within a double or two of the answer.
+template <bool doppia>
+using PoliticaStima = politiche::policy<politiche::promote_double<!doppia>,
+                                        politiche::underflow_error<politiche::ignore_error>,
                                         politiche::denorm_error<politiche::ignore_error>,
                                         politiche::evaluation_error<politiche::ignore_error>,
                                         politiche::overflow_error<politiche::ignore_error>>;
+
+// Below this risk the inverse of the incomplete gamma in double precision misses the largest mean
+// by up to some twenty doubles for a large K, where each exact tail costs more than the inverse
+// in long double.
+constexpr double rischioStimaEstesa = 1e-30;
 
 // Positive doubles are ordered as their bit patterns: a bisection on them ends in 64 steps.
 double daBit(std::uint64_t bit) {
@@ -25,6 +36,69 @@ std::uint64_t inBit(double valore) {
     return std::bit_cast<std::uint64_t>(valore);
 }
 
+// The first integer where a test that is false below it and true from it on turns true, with
+// falso < partenza < vero known (never tried). From the start, steps of 1, 2, 4... towards the
+// change until the test turns, then a bisection: a start next to the answer costs two tests.
+template <typename Intero, typename Prova>
+Intero primoVero(Intero falso, Intero partenza, Intero vero, const Prova& prova) {
+    Intero passo = 1;
+    if (prova(partenza)) {
+        vero = partenza;
+        while (passo < vero - falso) {
+            const Intero t = vero - passo;
+            if (!prova(t)) {
+                falso = t;
+                break;
+            }
+            vero = t;
+            passo *= 2;
+        }
+    } else {
+        falso = partenza;
+        while (passo < vero - falso) {
+            const Intero t = falso + passo;
+            if (prova(t)) {
+                vero = t;
+                break;
+            }
+            falso = t;
+            passo *= 2;
+        }
+    }
+    while (vero - falso > 1) {
+        const Intero mezzo = falso + (vero - falso) / 2;
+        if (prova(mezzo)) {
+            vero = mezzo;
+        } else {
+            falso = mezzo;
+        }
+    }
+    return vero;
+}
+
+// The smallest k with P(N <= k) >= 1 - rischio by the Cornish-Fisher expansion of the Poisson
+// quantile to the order 1/sqrt(m), with the half step between integers: for a large mean it is
+// the answer or next to it. Below a mean of 1 the expansion means nothing (its last term grows
+// without bound) and the answer is a few k from 0.
+std::int64_t stimaCapacita(double media, const ConfrontoRischio& confronto) {
+    if (media < 1.0) {
+        return 0;
+    }
+    const double z = (confronto.inferiore ? -1.0 : 1.0) * std::sqrt(2.0) *
+                     boost::math::erfc_inv(2.0 * confronto.soglia, PoliticaStima<true>());
+    const double s = std::sqrt(media);
+    const double x = media + z * s + (z * z - 1.0) / 6.0 + (z - z * z * z) / (72.0 * s) - 0.5;
+    return x > 0.0 ? static_cast<std::int64_t>(std::ceil(x)) : 0;
+}
+
+// The compared tail where a search tried it: every step is kept, so the closing lines need no
+// second evaluation.
+double codaProvata(const std::vector<PassoRicerca>& passi, double provato) {
+    const auto passo = std::find_if(passi.rbegin(), passi.rend(),
+                                    [&](const PassoRicerca& p) { return p.provato == provato; });
+    return passo == passi.rend() ? std::numeric_limits<double>::quiet_NaN() : passo->coda;
+}
+
 } // namespace
 
 ConfrontoRischio::ConfrontoRischio(double rischio)
@@ -32,102 +106,59 @@ ConfrontoRischio::ConfrontoRischio(double rischio)
 
 Capacita CercaCapacita(const DistribuzionePoisson& distribuzione, double rischio) {
     Capacita esito;
+    esito.passi.reserve(4);
     esito.confronto = ConfrontoRischio(rischio);
+    esito.stimaIniziale = stimaCapacita(distribuzione.media(), esito.confronto);
     const auto confrontata = [&](std::int64_t k) {
-        return esito.confronto.codaConfrontata(distribuzione, k);
-    };
-    const auto prova = [&](std::int64_t k) {
-        const double c = confrontata(k);
+        const double c = esito.confronto.codaConfrontata(distribuzione, k);
         esito.passi.push_back({static_cast<double>(k), c});
-        return esito.confronto.entro(c);
+        return c;
     };
-    // lo: a k whose tail is above the risk (-1 stands for "none yet"); hi: one at or below it.
-    std::int64_t lo = -1;
-    std::int64_t hi = -1;
-    std::int64_t passo = std::max<std::int64_t>(1, std::llround(std::sqrt(distribuzione.media())));
-    const auto partenza = static_cast<std::int64_t>(std::floor(distribuzione.media()));
-    if (prova(partenza)) {
-        hi = partenza;
-        while (hi - passo > lo && prova(hi - passo)) {
-            hi -= passo;
-            passo *= 2;
-        }
-        lo = std::max(lo, hi - passo);
-    } else {
-        lo = partenza;
-        // The tail reaches 0 long before massimoK for every accepted mean.
-        while (true) {
-            const std::int64_t t = std::min(lo + passo, DistribuzionePoisson::massimoK);
-            if (prova(t)) {
-                hi = t;
-                break;
-            }
-            lo = t;
-            passo *= 2;
-        }
-    }
-    while (hi - lo > 1) {
-        const std::int64_t mezzo = lo + (hi - lo) / 2;
-        if (prova(mezzo)) {
-            hi = mezzo;
-        } else {
-            lo = mezzo;
-        }
-    }
-    esito.k = hi;
-    esito.confrontata = confrontata(hi);
-    esito.precedente = hi > 0 ? confrontata(hi - 1) : 0.0;
+    // Below k = 0 no tail is within the risk; the tail reaches 0 long before massimoK for every
+    // accepted mean.
+    esito.k = primoVero<std::int64_t>(
+        -1, esito.stimaIniziale, DistribuzionePoisson::massimoK,
+        [&](std::int64_t k) { return esito.confronto.entro(confrontata(k)); });
+    const auto giaProvata = [&](std::int64_t k) {
+        const double c = codaProvata(esito.passi, static_cast<double>(k));
+        return std::isnan(c) ? esito.confronto.codaConfrontata(distribuzione, k) : c;
+    };
+    esito.confrontata = giaProvata(esito.k);
+    esito.precedente = esito.k > 0 ? giaProvata(esito.k - 1) : 0.0;
     esito.coda = esito.confronto.codaSuperiore(esito.confrontata);
     return esito;
 }
 
 Carico CercaCarico(std::int64_t k, double rischio) {
     Carico esito;
+    esito.passi.reserve(4);
     esito.confronto = ConfrontoRischio(rischio);
     const auto confrontata = [&](double media) {
         return esito.confronto.codaConfrontata(DistribuzionePoisson(media), k);
     };
-    const auto prova = [&](std::uint64_t bit) {
-        const double c = confrontata(daBit(bit));
-        esito.passi.push_back({daBit(bit), c});
-        return esito.confronto.entro(c);
-    };
     const double a = static_cast<double>(k) + 1.0;
-    double stima = esito.confronto.inferiore
-                       ? boost::math::gamma_q_inv(a, esito.confronto.soglia, PoliticaStima())
-                       : boost::math::gamma_p_inv(a, rischio, PoliticaStima());
+    const auto inversa = [&](auto politica) {
+        return esito.confronto.inferiore
+                   ? boost::math::gamma_q_inv(a, esito.confronto.soglia, politica)
+                   : boost::math::gamma_p_inv(a, rischio, politica);
+    };
+    double stima = esito.confronto.soglia < rischioStimaEstesa ? inversa(PoliticaStima<false>())
+                                                               : inversa(PoliticaStima<true>());
     if (!std::isfinite(stima) || stima <= 0.0) {
         stima = a;
     }
     esito.stimaIniziale = stima;
-    // lo: a mean whose tail is at or below the risk (0 always is); hi: one above it.
-    std::uint64_t lo = 0;
-    std::uint64_t hi = inBit(stima);
-    std::uint64_t passo = 1;
-    if (prova(hi)) {
-        lo = hi;
-        while (prova(lo + passo)) {
-            lo += passo;
-            passo *= 2;
-        }
-        hi = lo + passo;
-    } else {
-        while (passo < hi && !prova(hi - passo)) {
-            hi -= passo;
-            passo *= 2;
-        }
-        lo = passo < hi ? hi - passo : 0;
-    }
-    while (hi - lo > 1) {
-        const std::uint64_t mezzo = lo + (hi - lo) / 2;
-        if (prova(mezzo)) {
-            lo = mezzo;
-        } else {
-            hi = mezzo;
-        }
-    }
-    esito.media = daBit(lo);
-    esito.confrontata = confrontata(esito.media);
+    // The first mean beyond the risk; the tail at 0 is 0, within it, and at infinity it is 1
+    // (the lower one 0), beyond it.
+    const std::uint64_t oltre =
+        primoVero<std::uint64_t>(0, inBit(stima), inBit(INFINITY), [&](std::uint64_t bit) {
+            const double c = confrontata(daBit(bit));
+            esito.passi.push_back({daBit(bit), c});
+            return !esito.confronto.entro(c);
+        });
+    esito.media = daBit(oltre - 1);
+    const double c = codaProvata(esito.passi, esito.media);
+    esito.confrontata = std::isnan(c) ? confrontata(esito.media) : c;
     esito.coda = esito.confronto.codaSuperiore(esito.confrontata);
     return esito;
 }

@@ -40,10 +40,12 @@ struct PassoRicerca {
     double coda = 0.0;
 };
 
-// The smallest k with P(N > k) <= rischio, found by a bisection on the exact tail;
-// 0 < rischio < 1 and rischio a normal double.
+// The smallest k with P(N > k) <= rischio, 0 < rischio < 1 and rischio a normal double. The
+// search starts at the Cornish-Fisher estimate and reads only the exact tail: steps of 1, 2, 4...
+// away from the estimate until the comparison turns, then a bisection.
 struct Capacita {
     std::int64_t k = 0;
+    std::int64_t stimaIniziale = 0;
     double coda = 0.0;        // P(N > k)
     double confrontata = 0.0; // the compared tail at k
     double precedente = 0.0;  // the compared tail at k - 1, for k > 0
@@ -53,6 +55,8 @@ struct Capacita {
 Capacita CercaCapacita(const DistribuzionePoisson& distribuzione, double rischio);
 
 // The largest mean m with P(N > k) <= rischio, to the last bit of a double; k <= massimoKCarico.
+// The search starts at the inverse of the incomplete gamma and steps over the neighbouring
+// doubles in the same way, on the exact tail.
 struct Carico {
     double media = 0.0;
     double coda = 0.0;        // P(N > k) at that mean

@@ -2,6 +2,7 @@
 
 #include "poisson/DistribuzionePoisson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -57,6 +58,51 @@ TEST(RicerchePoisson, VicinoAUnoIlLatoInferiore) {
     EXPECT_LT(DistribuzionePoisson(std::nextafter(carico.media, INFINITY)).cumulata(8),
               carico.confronto.soglia);
 }
+
+struct CasoStima {
+    double dato; // the mean for a capacity, K for a load
+    double rischio;
+};
+
+class CapacitaDallaStima : public ::testing::TestWithParam<CasoStima> {};
+
+// For a large mean the Cornish-Fisher estimate is the answer or next to it: the search reads two
+// exact tails, the estimate's and its neighbour's, which are also the two closing lines.
+TEST_P(CapacitaDallaStima, DuePassi) {
+    const auto [media, rischio] = GetParam();
+    const auto esito = CercaCapacita(DistribuzionePoisson(media), rischio);
+    ASSERT_EQ(esito.passi.size(), 2U) << "m = " << media << ", rischio = " << rischio;
+    EXPECT_EQ(esito.passi[0].provato, static_cast<double>(esito.stimaIniziale));
+    EXPECT_EQ(std::abs(esito.passi[0].provato - esito.passi[1].provato), 1.0);
+    EXPECT_EQ(std::max(esito.passi[0].provato, esito.passi[1].provato),
+              static_cast<double>(esito.k));
+}
+
+INSTANTIATE_TEST_SUITE_P(RicerchePoisson, CapacitaDallaStima,
+                         ::testing::Values(CasoStima{1e5, 1e-9}, CasoStima{1e6, 1e-9},
+                                           CasoStima{1e6, 0.01}, CasoStima{1e7, 0.5},
+                                           CasoStima{1e7, 0.9}, CasoStima{1e8, 1e-20},
+                                           CasoStima{1e9, 0.999999999},
+                                           CasoStima{1e6, 0.9999999999999999}));
+
+class CaricoDallaStima : public ::testing::TestWithParam<CasoStima> {};
+
+// The inverse of the incomplete gamma lands on the largest mean or on the double after it.
+TEST_P(CaricoDallaStima, DuePassi) {
+    const auto [k, rischio] = GetParam();
+    const auto esito = CercaCarico(static_cast<std::int64_t>(k), rischio);
+    ASSERT_EQ(esito.passi.size(), 2U) << "K = " << k << ", rischio = " << rischio;
+    EXPECT_EQ(esito.passi[0].provato, esito.stimaIniziale);
+    EXPECT_EQ(std::min(esito.passi[0].provato, esito.passi[1].provato), esito.media);
+    EXPECT_EQ(std::max(esito.passi[0].provato, esito.passi[1].provato),
+              std::nextafter(esito.media, INFINITY));
+}
+
+INSTANTIATE_TEST_SUITE_P(RicerchePoisson, CaricoDallaStima,
+                         ::testing::Values(CasoStima{1e3, 1e-20}, CasoStima{1e3, 0.9},
+                                           CasoStima{1e4, 1e-9}, CasoStima{1e4, 0.5},
+                                           CasoStima{1e5, 0.01}, CasoStima{1e5, 1e-100},
+                                           CasoStima{1e4, 0.9999999999}));
 
 } // namespace
 } // namespace vantrelo
