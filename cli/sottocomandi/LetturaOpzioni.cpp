@@ -21,7 +21,7 @@ struct Opzione {
     bool OpzioniAmmesse::*richiede; // null: every subcommand takes it
 };
 
-constexpr std::array<Opzione, 9> opzioni{{
+constexpr std::array<Opzione, 25> opzioni{{
     {"--json", false, nullptr},
     {"--dato", true, nullptr},
     {"--help", false, nullptr},
@@ -31,6 +31,22 @@ constexpr std::array<Opzione, 9> opzioni{{
     {"--csv", false, &OpzioniAmmesse::intervalloTabella},
     {"-o", true, &OpzioniAmmesse::grafico},
     {"--terminale", false, &OpzioniAmmesse::grafico},
+    {"--traffico", true, &OpzioniAmmesse::erlang},
+    {"--arrivi", true, &OpzioniAmmesse::erlang},
+    {"--durata-media", true, &OpzioniAmmesse::erlang},
+    {"--linee", true, &OpzioniAmmesse::erlangB},
+    {"--blocco", true, &OpzioniAmmesse::erlangB},
+    {"--tabella", false, &OpzioniAmmesse::erlangB},
+    {"--linee-da", true, &OpzioniAmmesse::erlangB},
+    {"--linee-a", true, &OpzioniAmmesse::erlangB},
+    {"--blocchi", true, &OpzioniAmmesse::erlangB},
+    {"--csv", false, &OpzioniAmmesse::erlangB},
+    {"--operatori", true, &OpzioniAmmesse::erlangC},
+    {"--soglia", true, &OpzioniAmmesse::erlangC},
+    {"--livello", true, &OpzioniAmmesse::erlangC},
+    {"--asa", true, &OpzioniAmmesse::erlangC},
+    {"--occupazione-max", true, &OpzioniAmmesse::erlangC},
+    {"--riduzione", true, &OpzioniAmmesse::erlangC},
 }};
 
 const Opzione* trovaOpzione(std::string_view nome, OpzioniAmmesse ammesse) {
@@ -74,7 +90,10 @@ bool assegna(OpzioniSottocomando& letto, std::string_view nome, const std::strin
     if (nome == "--a") {
         return una(letto.a, valore);
     }
-    return una(letto.file, valore);
+    if (nome == "-o") {
+        return una(letto.file, valore);
+    }
+    return letto.perNome.emplace(nome, valore).second;
 }
 
 } // namespace
