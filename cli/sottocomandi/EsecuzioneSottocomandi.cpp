@@ -1,8 +1,11 @@
 #include "sottocomandi/EsecuzioneSottocomandi.h"
 
 #include "comune/Errori.h"
+#include "sottocomandi/AiutoErlang.h"
 #include "sottocomandi/ComandoCapacita.h"
 #include "sottocomandi/ComandoCarico.h"
+#include "sottocomandi/ComandoErlangB.h"
+#include "sottocomandi/ComandoErlangC.h"
 #include "sottocomandi/ComandoGrafico.h"
 #include "sottocomandi/ComandoProbabilita.h"
 #include "sottocomandi/ComandoTabella.h"
@@ -64,8 +67,8 @@ Con --json anche un errore e' un solo oggetto su stdout:
   {"esito":"errore","sottocomando":"...","errore":{"tipo":"uso"|"valore","messaggio":"..."}}
 )";
 
-const std::array<Sottocomando, 5>& sottocomandi() {
-    static const std::array<Sottocomando, 5> elenco{{
+const std::array<Sottocomando, 7>& sottocomandi() {
+    static const std::array<Sottocomando, 7> elenco{{
         {"probabilita",
          "vantrelo-calc probabilita [--dato minuti|lambda] [--json] [--] ARRIVI INTERVALLO "
          "FORMA K [K2]",
@@ -136,6 +139,16 @@ Valori:)",
          [](const OpzioniSottocomando& o, std::size_t colonne) {
              return ComandoGrafico(o, colonne);
          }},
+        {"erlang-b",
+         usoErlangB,
+         aiutoErlangB,
+         {.erlang = true, .erlangB = true},
+         [](const OpzioniSottocomando& o, std::size_t) { return ComandoErlangB(o); }},
+        {"erlang-c",
+         usoErlangC,
+         aiutoErlangC,
+         {.erlang = true, .erlangC = true},
+         [](const OpzioniSottocomando& o, std::size_t) { return ComandoErlangC(o); }},
     }};
     return elenco;
 }
@@ -151,6 +164,9 @@ const Sottocomando* trova(std::string_view nome) {
 
 std::string aiuto(const Sottocomando& s) {
     std::string testo = "Uso: " + std::string(s.uso) + "\n" + std::string(s.descrizione);
+    if (s.nome.starts_with("erlang-")) {
+        return testo + std::string(parteComuneErlang);
+    }
     if (s.nome != "carico") {
         testo += valoriComuni;
         if (s.nome == "probabilita" || s.nome == "grafico") {
