@@ -29,7 +29,16 @@ bool cifraOPunto(char c) {
 
 double secondiNonNegativi(std::string_view numero, std::string_view testo, std::string_view nome,
                           double fattore) {
-    const double secondi = LeggiPienaPrecisione(numero, nome) * fattore;
+    double letto = 0.0;
+    try {
+        letto = LeggiPienaPrecisione(numero, nome);
+    } catch (const ErroreConversione& errore) {
+        // The message quotes the number alone: quote what was typed.
+        const std::string messaggio = errore.what();
+        throw ErroreConversione(citato(nome, testo) +
+                                messaggio.substr(citato(nome, numero).size()));
+    }
+    const double secondi = letto * fattore;
     if (secondi < 0.0) {
         throw ErroreConversione(citato(nome, testo) +
                                 " non e' ammesso: una durata e' positiva o zero");
