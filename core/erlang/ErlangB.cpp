@@ -75,24 +75,35 @@ double bloccoFrazione(double linee, double traffico) {
     return 1.0 / (traffico * h);
 }
 
-double termine(double linee, double traffico) {
-    return boost::math::gamma_p_derivative(linee + 1.0, traffico, Politica());
-}
+// Below one erlang and past 200 lines both terms are exact doubles: A^N e^(-A) / Γ(N + 1) is
+// under 1 / 200!, which rounds to 0, and Q(N + 1, A) rounds to 1. Boost's gamma_q would raise
+// there for A under about 1e-5 and N above about 1750 (its tgamma overflows).
+constexpr double lineeTerminiEsatti = 200.0;
 
-double cumulata(double linee, double traffico) {
-    return boost::math::gamma_q(linee + 1.0, traffico, Politica());
+struct Termini {
+    double termine;  // A^N e^(-A) / Γ(N + 1)
+    double cumulata; // Q(N + 1, A)
+};
+
+Termini termini(double linee, double traffico) {
+    if (traffico <= 1.0 && linee >= lineeTerminiEsatti) {
+        return {0.0, 1.0};
+    }
+    return {boost::math::gamma_p_derivative(linee + 1.0, traffico, Politica()),
+            boost::math::gamma_q(linee + 1.0, traffico, Politica())};
 }
 
 // B from the two terms while the smaller, termine, is a normal double; else from the
 // continued fraction above the mean, and below it the ratio (then below the normal doubles).
-Valore valoreBlocco(double linee, double traffico, double t, double q) {
-    if (t >= DBL_MIN || traffico <= linee) {
-        return {t / q, MetodoBlocco::rapporto};
+Valore valoreBlocco(double linee, double traffico, const Termini& t) {
+    if (t.termine >= DBL_MIN || traffico <= linee) {
+        return {t.termine / t.cumulata, MetodoBlocco::rapporto};
     }
     return {bloccoFrazione(linee, traffico), MetodoBlocco::frazioneContinua};
 }
 
-Valore valoreBlocco(double linee, double traffico) {
+// B by the cheapest way that keeps its digits; `t`, the two terms when already at hand.
+Valore valoreBlocco(double linee, double traffico, const Termini* t = nullptr) {
     if (linee == 0.0) {
         return {1.0, MetodoBlocco::esatto};
     }
@@ -102,7 +113,7 @@ Valore valoreBlocco(double linee, double traffico) {
     if (linee <= lineeRicorrenza && intero(linee)) {
         return {bloccoRicorrenza(linee, traffico), MetodoBlocco::ricorrenza};
     }
-    return valoreBlocco(linee, traffico, termine(linee, traffico), cumulata(linee, traffico));
+    return valoreBlocco(linee, traffico, t != nullptr ? *t : termini(linee, traffico));
 }
 
 } // namespace
@@ -115,20 +126,24 @@ BloccoErlang CalcolaBloccoErlang(double linee, double traffico) {
     BloccoErlang esito;
     esito.linee = linee;
     esito.traffico = traffico;
-    const Valore valore = valoreBlocco(linee, traffico);
-    esito.blocco = valore.blocco;
-    esito.metodo = valore.metodo;
-    esito.esatto = valore.metodo == MetodoBlocco::esatto;
     if (traffico == 0.0) {
         esito.termine = linee == 0.0 ? 1.0 : 0.0;
         esito.cumulata = 1.0;
         esito.logTermine = linee == 0.0 ? 0.0 : -std::numeric_limits<double>::infinity();
         esito.logCumulata = 0.0;
     } else {
-        esito.termine = termine(linee, traffico);
-        esito.cumulata = cumulata(linee, traffico);
+        const Termini t = termini(linee, traffico);
+        esito.termine = t.termine;
+        esito.cumulata = t.cumulata;
         esito.logTermine =
             linee * std::log(traffico) - traffico - boost::math::lgamma(linee + 1.0, Politica());
+    }
+    const Termini t{esito.termine, esito.cumulata};
+    const Valore valore = valoreBlocco(linee, traffico, &t);
+    esito.blocco = valore.blocco;
+    esito.metodo = valore.metodo;
+    esito.esatto = valore.metodo == MetodoBlocco::esatto;
+    if (traffico > 0.0) {
         esito.logCumulata = esito.cumulata >= DBL_MIN || esito.blocco < DBL_MIN
                                 ? std::log(esito.cumulata)
                                 : esito.logTermine - std::log(esito.blocco);

@@ -74,6 +74,63 @@ template <class Prova> double ultimoReale(double lo, double hi, Prova prova) {
     return daBit(bitLo);
 }
 
+// The same from a close estimate: steps of 1, 2, 4... bits away from it until the side
+// changes, then the bisection between the last two: twice the bits of its error, not 64.
+template <class Prova> double ultimoRealeDa(double stima, double lo, double hi, Prova prova) {
+    std::uint64_t bitLo = inBit(lo);
+    std::uint64_t bitHi = inBit(hi);
+    const std::uint64_t bit = inBit(std::clamp(stima, lo, hi));
+    if (bit == bitLo || bit == bitHi) {
+        return ultimoReale(lo, hi, prova);
+    }
+    std::uint64_t passo = 1;
+    if (prova(daBit(bit))) {
+        bitLo = bit;
+        while (bitHi - bitLo > passo && prova(daBit(bitLo + passo))) {
+            bitLo += passo;
+            passo *= 2;
+        }
+        bitHi = std::min(bitHi, bitLo + passo);
+    } else {
+        bitHi = bit;
+        while (bitHi - bitLo > passo && !prova(daBit(bitHi - passo))) {
+            bitHi -= passo;
+            passo *= 2;
+        }
+        bitLo = std::max(bitLo, bitHi - passo);
+    }
+    return ultimoReale(daBit(bitLo), daBit(bitHi), prova);
+}
+
+// A close estimate of the root of a continuous increasing f, given f(lo) <= 0 < f(hi): the
+// Illinois form of regula falsi, to about 1e-13 relative or until the secant falls on an end; a
+// bisection step where it cannot be drawn (f infinite at an end).
+template <class Funzione>
+double stimaRadice(double lo, double flo, double hi, double fhi, Funzione f) {
+    int lato = 0;
+    for (int i = 0; i < 100 && hi - lo > 1e-13 * hi; ++i) {
+        double x = lo - flo * ((hi - lo) / (fhi - flo));
+        if (!std::isfinite(x)) {
+            x = lo + (hi - lo) / 2.0;
+        } else if (x <= lo || x >= hi) {
+            return std::clamp(x, lo, hi); // the root within a rounding of an end
+        }
+        const double fx = f(x);
+        if (fx <= 0.0) {
+            lo = x;
+            flo = fx;
+            fhi = lato == -1 ? fhi / 2.0 : fhi;
+            lato = -1;
+        } else {
+            hi = x;
+            fhi = fx;
+            flo = lato == 1 ? flo / 2.0 : flo;
+            lato = 1;
+        }
+    }
+    return lo;
+}
+
 std::int64_t passoIniziale(double traffico) {
     return std::max<std::int64_t>(1, std::llround(std::sqrt(traffico)));
 }
@@ -141,7 +198,8 @@ std::optional<TrafficoSostenibile> CercaTrafficoErlangB(double linee, double blo
     };
     double traffico = 0.0;
     if (bloccoMassimo > 0.0) {
-        // A bracket by doubling or halving from A = N, then the bisection on the bits.
+        // A bracket by doubling or halving from A = N, an estimate on log B (near linear in
+        // log A), then the bits around it.
         double lo = 0.0;
         double hi = std::max(linee, 1.0);
         if (prova(hi)) {
@@ -158,7 +216,14 @@ std::optional<TrafficoSostenibile> CercaTrafficoErlangB(double linee, double blo
                 hi = t;
             }
         }
-        traffico = ultimoReale(lo, hi, prova);
+        const double logMassimo = std::log(bloccoMassimo);
+        const auto scarto = [&](double a) {
+            const double b = ProbabilitaBlocco(linee, a);
+            esito.passi.push_back({a, b});
+            return std::log(b) - logMassimo;
+        };
+        const double stima = lo > 0.0 ? stimaRadice(lo, scarto(lo), hi, scarto(hi), scarto) : lo;
+        traffico = ultimoRealeDa(stima, lo, hi, prova);
     }
     esito.traffico = traffico;
     esito.blocco = CalcolaBloccoErlang(linee, traffico);
@@ -214,8 +279,23 @@ std::optional<TrafficoServito> CercaTrafficoErlangC(std::int64_t agenti,
         esito.passi.push_back({a, valore});
         return soddisfa(attesa, obiettivo, valore);
     };
-    // A = 0 meets any target that can be met; A = N is not stable.
-    esito.traffico = ultimoReale(0.0, static_cast<double>(agenti), prova);
+    // A = 0 meets any target that can be met; A = N is not stable. The estimate is on a
+    // quantity continuous up to A = N: P - SL, or C AHT - T (N - A) for ASA <= T.
+    const auto n = static_cast<double>(agenti);
+    const auto scarto = [&](double a) {
+        const AttesaErlang attesa = CalcolaAttesaErlang(agenti, a);
+        const double valore = valoreObiettivo(attesa, obiettivo);
+        esito.passi.push_back({a, valore});
+        return obiettivo.tipo == TipoObiettivo::livelloServizio
+                   ? obiettivo.livello - valore
+                   : attesa.probabilitaAttesa * obiettivo.durataMedia - obiettivo.soglia * (n - a);
+    };
+    const double inizio = obiettivo.tipo == TipoObiettivo::livelloServizio ? obiettivo.livello - 1.0
+                                                                           : -obiettivo.soglia * n;
+    const double fine = obiettivo.tipo == TipoObiettivo::livelloServizio ? obiettivo.livello
+                                                                         : obiettivo.durataMedia;
+    const double stima = stimaRadice(0.0, inizio, n, fine, scarto);
+    esito.traffico = ultimoRealeDa(stima, 0.0, n, prova);
     esito.attesa = CalcolaAttesaErlang(agenti, esito.traffico);
     esito.livello = CalcolaLivelloServizio(esito.attesa, obiettivo.durataMedia, obiettivo.soglia);
     esito.tempi = CalcolaTempiAttesa(esito.attesa, obiettivo.durataMedia);
