@@ -252,8 +252,9 @@ struct FormaTabella {
 };
 
 FormaTabella formaTabella(const OpzioniSottocomando& opzioni) {
-    // Each cell is a search to the last bit: a longer table would keep a reader waiting.
-    constexpr std::int64_t righeMassime = 10'000;
+    // Each cell is a search to the last bit, up to half a millisecond at 1e7 lines: a larger
+    // table would keep a reader waiting for seconds.
+    constexpr std::int64_t celleMassime = 5'000;
     const auto massimo = static_cast<std::int64_t>(massimoErlang);
     FormaTabella forma;
     if (const auto da = Valore(opzioni, "--linee-da")) {
@@ -273,12 +274,15 @@ FormaTabella formaTabella(const OpzioniSottocomando& opzioni) {
                                 ") deve essere almeno --linee-da (" + std::to_string(forma.da) +
                                 ")");
     }
-    if (forma.a - forma.da >= righeMassime) {
-        throw ErroreConversione("la tabella avrebbe " + std::to_string(forma.a - forma.da + 1) +
-                                " righe: al massimo " + std::to_string(righeMassime));
-    }
     if (const auto blocchi = Valore(opzioni, "--blocchi")) {
         forma.blocchi = LeggiBlocchi(*blocchi);
+    }
+    const std::int64_t righe = forma.a - forma.da + 1;
+    const auto livelli = static_cast<std::int64_t>(forma.blocchi.size());
+    if (righe > celleMassime / livelli) {
+        throw ErroreConversione("la tabella avrebbe " + std::to_string(righe) + " righe per " +
+                                std::to_string(livelli) + " livelli: al massimo " +
+                                std::to_string(celleMassime) + " valori (righe per livelli)");
     }
     return forma;
 }

@@ -361,7 +361,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "--durata-media"},
         CasoErrato{{"erlang-b", "--tabella", "--linee-da", "0"}, 1, "--linee-da"},
         CasoErrato{{"erlang-b", "--tabella", "--linee-da", "9", "--linee-a", "8"}, 1, "--linee-a"},
-        CasoErrato{{"erlang-b", "--tabella", "--linee-a", "20000"}, 1, "righe"},
+        CasoErrato{{"erlang-b", "--tabella", "--linee-a", "1001"}, 1, "righe"},
+        CasoErrato{{"erlang-b", "--tabella", "--linee-a", "250", "--blocchi",
+                    "0.01,0.02,0.03,0.04,"
+                    "0.05,0.06,0.07,0.08,0.09,0.1,0.11,0.12,0.13,0.14,0.15,0.16,0.17,0.18,0.19,"
+                    "0.2,0.21"},
+                   1,
+                   "--blocchi"},
+        CasoErrato{{"erlang-b", "--tabella", "--linee-a", "251", "--blocchi",
+                    "0.01,0.02,0.03,"
+                    "0.04,0.05,0.06,0.07,0.08,0.09,0.1,0.11,0.12,0.13,0.14,0.15,0.16,0.17,0.18,"
+                    "0.19,0.2"},
+                   1,
+                   "al massimo 5000 valori"},
         CasoErrato{{"erlang-b", "--tabella", "--blocchi", "0.01,2"}, 1, "--blocchi"},
         // erlang-c: the questions
         CasoErrato{{"erlang-c", "--traffico", "10"}, 2, "servono"},
