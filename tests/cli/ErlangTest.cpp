@@ -42,6 +42,9 @@ void busta(const Json& documento, const std::string& sottocomando) {
     EXPECT_EQ(documento["esito"], "risultato");
     EXPECT_EQ(documento["sottocomando"], sottocomando);
     EXPECT_TRUE(documento["grandezze"].is_object());
+    // The steps, without the answer's own line and the blank one that sets it apart.
+    ASSERT_FALSE(documento["passaggi"].empty());
+    EXPECT_NE(documento["passaggi"].back(), "");
 }
 
 bool haRiga(const Json& documento, const std::string& inizio) {
@@ -106,6 +109,11 @@ TEST(ErlangB, LineeETrafficoSonoInversi) {
     const Json sopra =
         json({"erlang-b", "--traffico", Json(std::nextafter(a, 100.0)).dump(), "--linee", "15"});
     EXPECT_GT(numero(sopra, "blocco"), 0.01) << "not the largest traffic";
+    // Without a holding time, the same traffic and no arrivals.
+    const Json senzaDurata = json({"erlang-b", "--linee", "15", "--blocco", "1%"});
+    EXPECT_EQ(numero(senzaDurata, "traffico"), a);
+    EXPECT_FALSE(senzaDurata.contains("arrivi_ora"));
+    EXPECT_FALSE(senzaDurata["grandezze"].contains("durata_media_secondi"));
 
     const Json linee = json({"erlang-b", "--traffico", "8.108", "--blocco", "0.01"});
     busta(linee, "erlang-b");
@@ -292,6 +300,15 @@ TEST(ErlangC, TrafficoPerOperatori) {
     EXPECT_LT(numero(sopra, "livello_servizio"), 0.8) << "not the largest traffic";
 }
 
+// "0.01,0.02,...": `quanti` blocking levels for --blocchi.
+std::string livelli(int quanti) {
+    std::string testo;
+    for (int i = 1; i <= quanti; ++i) {
+        testo.append(i > 1 ? "," : "").append(std::to_string(i)).append("%");
+    }
+    return testo;
+}
+
 struct CasoErrato {
     Argomenti argomenti;
     int stato; // 2 for a fault of form, 1 for a value
@@ -362,16 +379,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrato{{"erlang-b", "--tabella", "--linee-da", "0"}, 1, "--linee-da"},
         CasoErrato{{"erlang-b", "--tabella", "--linee-da", "9", "--linee-a", "8"}, 1, "--linee-a"},
         CasoErrato{{"erlang-b", "--tabella", "--linee-a", "1001"}, 1, "righe"},
-        CasoErrato{{"erlang-b", "--tabella", "--linee-a", "250", "--blocchi",
-                    "0.01,0.02,0.03,0.04,"
-                    "0.05,0.06,0.07,0.08,0.09,0.1,0.11,0.12,0.13,0.14,0.15,0.16,0.17,0.18,0.19,"
-                    "0.2,0.21"},
+        CasoErrato{{"erlang-b", "--tabella", "--linee-a", "250", "--blocchi", livelli(21)},
                    1,
                    "--blocchi"},
-        CasoErrato{{"erlang-b", "--tabella", "--linee-a", "251", "--blocchi",
-                    "0.01,0.02,0.03,"
-                    "0.04,0.05,0.06,0.07,0.08,0.09,0.1,0.11,0.12,0.13,0.14,0.15,0.16,0.17,0.18,"
-                    "0.19,0.2"},
+        CasoErrato{{"erlang-b", "--tabella", "--linee-a", "251", "--blocchi", livelli(20)},
                    1,
                    "al massimo 5000 valori"},
         CasoErrato{{"erlang-b", "--tabella", "--blocchi", "0.01,2"}, 1, "--blocchi"},

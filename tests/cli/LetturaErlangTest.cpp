@@ -99,11 +99,16 @@ TEST(LetturaErlang, ValoriAiLoroLimiti) {
     EXPECT_THROW(LeggiOccupazioneMassima("1.01"), ErroreConversione);
     EXPECT_THROW(LeggiRiduzione("1"), ErroreConversione);
     EXPECT_THROW(LeggiRiduzione("-0.1"), ErroreConversione);
-    for (const char* blocchi : {"", "0.01,", ",0.01", "0.01,,0.02", "0.01;0.02", "0.01,1",
-                                "0.01,0.01,0.01,0.01,0.01,0.01,0.01,0.01,0.01,0.01,0.01,0.01,"
-                                "0.01,0.01,0.01,0.01,0.01,0.01,0.01,0.01,0.01"}) {
+    for (const char* blocchi : {"", "0.01,", ",0.01", "0.01,,0.02", "0.01;0.02", "0.01,1"}) {
         EXPECT_THROW(LeggiBlocchi(blocchi), ErroreConversione) << blocchi;
     }
+    // Twenty levels at most: a line of more would not be read.
+    std::string venti = "0.01";
+    for (int i = 1; i < 20; ++i) {
+        venti += ",0.01";
+    }
+    EXPECT_EQ(LeggiBlocchi(venti).size(), 20U);
+    EXPECT_THROW(LeggiBlocchi(venti + ",0.01"), ErroreConversione);
 }
 
 } // namespace
