@@ -5,6 +5,7 @@
 #include "erlang/RicercheErlang.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -13,18 +14,18 @@
 namespace vantrelo {
 namespace {
 
-void ViciniRelativi(double atteso, double valore, double errore) {
+void viciniRelativi(double atteso, double valore, double errore) {
     EXPECT_NEAR(valore, atteso, std::fabs(atteso) * errore) << "atteso " << atteso;
 }
 
-double Successivo(double x) {
+double successivo(double x) {
     return std::nextafter(x, std::numeric_limits<double>::infinity());
 }
 
 // The values published with the textbook examples.
 TEST(Erlang, ValoriPubblicati) {
-    ViciniRelativi(390625.0 / 21247437.0, ProbabilitaBlocco(10, 5), 1e-14);
-    ViciniRelativi(0.995002510028786, ProbabilitaBlocco(10, 2000), 1e-13);
+    viciniRelativi(390625.0 / 21247437.0, ProbabilitaBlocco(10, 5), 1e-14);
+    viciniRelativi(0.995002510028786, ProbabilitaBlocco(10, 2000), 1e-13);
     const auto traffico = CercaTrafficoErlangB(15, 0.01);
     ASSERT_TRUE(traffico);
     EXPECT_NEAR(traffico->traffico, 8.108, 5e-4);
@@ -47,21 +48,21 @@ struct CasoSopraCarico {
     double complemento;
     MetodoBlocco metodo;
 };
-constexpr CasoSopraCarico casiSopraCarico[] = {
+constexpr auto casiSopraCarico = std::to_array<CasoSopraCarico>({
     {10, 2000, 0.99500251002878609581, 0.0049974899712139041899, MetodoBlocco::ricorrenza},
     {100, 2000, 0.95002628668066641623, 0.049973713319333583771, MetodoBlocco::frazioneContinua},
     {1000.5, 1e5, 0.98999510105905425167, 0.010004898940945748332, MetodoBlocco::frazioneContinua},
     {1, 1e6, 0.999999000000999999, 9.99999000000999999e-7, MetodoBlocco::ricorrenza},
-};
+});
 
 TEST(Erlang, SopraIlCaricoOgniCifra) {
     for (const auto& caso : casiSopraCarico) {
         SCOPED_TRACE(caso.linee);
         const BloccoErlang b = CalcolaBloccoErlang(caso.linee, caso.traffico);
-        ViciniRelativi(caso.blocco, b.blocco, 1e-14);
-        ViciniRelativi(caso.complemento, b.complemento, 1e-13);
-        ViciniRelativi(caso.traffico * caso.complemento, b.smaltito, 1e-13);
-        ViciniRelativi(caso.traffico * caso.blocco, b.perso, 1e-14);
+        viciniRelativi(caso.blocco, b.blocco, 1e-14);
+        viciniRelativi(caso.complemento, b.complemento, 1e-13);
+        viciniRelativi(caso.traffico * caso.complemento, b.smaltito, 1e-13);
+        viciniRelativi(caso.traffico * caso.blocco, b.perso, 1e-14);
         EXPECT_EQ(b.metodo, caso.metodo);
         EXPECT_FALSE(b.esatto);
         // The terms underflow where the fraction is used; their logarithms do not.
@@ -81,11 +82,14 @@ struct CasoTermini {
     double traffico;
     MetodoBlocco metodo;
 };
-constexpr CasoTermini casiTermini[] = {
-    {10, 5, MetodoBlocco::ricorrenza},       {65, 50, MetodoBlocco::rapporto},
-    {7.5, 3, MetodoBlocco::rapporto},        {100000, 1e5, MetodoBlocco::rapporto},
-    {1e6, 999000.5, MetodoBlocco::rapporto}, {0.25, 1e-6, MetodoBlocco::rapporto},
-};
+constexpr auto casiTermini = std::to_array<CasoTermini>({
+    {10, 5, MetodoBlocco::ricorrenza},
+    {65, 50, MetodoBlocco::rapporto},
+    {7.5, 3, MetodoBlocco::rapporto},
+    {100000, 1e5, MetodoBlocco::rapporto},
+    {1e6, 999000.5, MetodoBlocco::rapporto},
+    {0.25, 1e-6, MetodoBlocco::rapporto},
+});
 
 TEST(Erlang, TerminiDelRapporto) {
     for (const auto& caso : casiTermini) {
@@ -93,10 +97,10 @@ TEST(Erlang, TerminiDelRapporto) {
         const BloccoErlang b = CalcolaBloccoErlang(caso.linee, caso.traffico);
         EXPECT_EQ(b.metodo, caso.metodo);
         ASSERT_GE(b.termine, DBL_MIN);
-        ViciniRelativi(b.termine / b.cumulata, b.blocco, 1e-13);
-        ViciniRelativi(std::log(b.termine), b.logTermine, 1e-10);
+        viciniRelativi(b.termine / b.cumulata, b.blocco, 1e-13);
+        viciniRelativi(std::log(b.termine), b.logTermine, 1e-10);
         EXPECT_NEAR(std::log(b.cumulata), b.logCumulata, 1e-12);
-        ViciniRelativi(caso.traffico, b.smaltito + b.perso, 1e-15);
+        viciniRelativi(caso.traffico, b.smaltito + b.perso, 1e-15);
         EXPECT_EQ(b.blocco, ProbabilitaBlocco(caso.linee, caso.traffico));
     }
 }
@@ -155,11 +159,11 @@ TEST(Erlang, CodaInstabile) {
 // Just below the load C is near 1 and SL near 0: both keep their digits (mpmath's values).
 TEST(Erlang, VicinoAlCarico) {
     const AttesaErlang attesa = CalcolaAttesaErlang(100, 99.999);
-    ViciniRelativi(0.99987790530197230979, attesa.probabilitaAttesa, 1e-13);
-    ViciniRelativi(1.2209469802769021412e-4, attesa.complementoAttesa, 1e-14);
+    viciniRelativi(0.99987790530197230979, attesa.probabilitaAttesa, 1e-13);
+    viciniRelativi(1.2209469802769021412e-4, attesa.complementoAttesa, 1e-14);
     // N - A is that of the double nearest 99.999, not 0.001.
-    ViciniRelativi(179978.02295349564821, *CalcolaTempiAttesa(attesa, 180).attesaMedia, 1e-12);
-    ViciniRelativi(2.3318607120452733242e-4, CalcolaLivelloServizio(attesa, 180, 20).livello,
+    viciniRelativi(179978.02295349564821, *CalcolaTempiAttesa(attesa, 180).attesaMedia, 1e-12);
+    viciniRelativi(2.3318607120452733242e-4, CalcolaLivelloServizio(attesa, 180, 20).livello,
                    1e-14);
 }
 
@@ -196,8 +200,14 @@ struct CasoBordo {
     double dato;
     double obiettivo;
 };
-constexpr CasoBordo casiB[] = {{5, 0.01},   {8.108, 0.01}, {100, 0.001}, {1e4, 0.02},
-                               {1e5, 0.01}, {1e6, 1e-9},   {0.5, 0.3},   {1234.5, 1e-300}};
+constexpr auto casiB = std::to_array<CasoBordo>({{5, 0.01},
+                                                 {8.108, 0.01},
+                                                 {100, 0.001},
+                                                 {1e4, 0.02},
+                                                 {1e5, 0.01},
+                                                 {1e6, 1e-9},
+                                                 {0.5, 0.3},
+                                                 {1234.5, 1e-300}});
 
 TEST(Erlang, RicercheBAlBordo) {
     for (const auto& caso : casiB) {
@@ -215,7 +225,7 @@ TEST(Erlang, RicercheBAlBordo) {
         const auto traffico = CercaTrafficoErlangB(caso.dato, caso.obiettivo);
         ASSERT_TRUE(traffico);
         EXPECT_LE(ProbabilitaBlocco(caso.dato, traffico->traffico), caso.obiettivo);
-        EXPECT_GT(ProbabilitaBlocco(caso.dato, Successivo(traffico->traffico)), caso.obiettivo);
+        EXPECT_GT(ProbabilitaBlocco(caso.dato, successivo(traffico->traffico)), caso.obiettivo);
         EXPECT_EQ(traffico->blocco.traffico, traffico->traffico);
         // The regula falsi and the bits around it: a few dozen steps, not a bisection of 64.
         EXPECT_LT(traffico->passi.size(), 60U);
@@ -223,18 +233,19 @@ TEST(Erlang, RicercheBAlBordo) {
 }
 
 struct CasoBordoC {
-    double dato; // A for the agents, N for the traffic
+    double dato = 0.0; // A for the agents, N for the traffic
     ObiettivoAttesa obiettivo;
 };
-const CasoBordoC casiC[] = {
+const auto casiC = std::to_array<CasoBordoC>({
     {10, {TipoObiettivo::livelloServizio, 0.8, 20, 180, {}}},
     {1e5, {TipoObiettivo::livelloServizio, 0.95, 10, 300, {}}},
     {0.5, {TipoObiettivo::livelloServizio, 0.999, 0, 60, {}}},
     {10, {TipoObiettivo::attesaMedia, 0.0, 20, 180, {}}},
     {3000, {TipoObiettivo::attesaMedia, 0.0, 0.25, 240, {}}},
-};
+    {1e5, {TipoObiettivo::attesaMedia, 0.0, 20, 180, {}}},
+});
 
-bool Soddisfa(const AttesaErlang& attesa, const ObiettivoAttesa& o) {
+bool soddisfa(const AttesaErlang& attesa, const ObiettivoAttesa& o) {
     if (o.tipo == TipoObiettivo::livelloServizio) {
         return CalcolaLivelloServizio(attesa, o.durataMedia, o.soglia).livello >= o.livello;
     }
@@ -247,17 +258,17 @@ TEST(Erlang, RicercheCAlBordo) {
         SCOPED_TRACE(caso.dato);
         const auto agenti = CercaAgentiErlangC(caso.dato, caso.obiettivo);
         ASSERT_TRUE(agenti);
-        EXPECT_TRUE(Soddisfa(CalcolaAttesaErlang(agenti->agenti, caso.dato), caso.obiettivo));
-        EXPECT_FALSE(Soddisfa(CalcolaAttesaErlang(agenti->agenti - 1, caso.dato), caso.obiettivo));
+        EXPECT_TRUE(soddisfa(CalcolaAttesaErlang(agenti->agenti, caso.dato), caso.obiettivo));
+        EXPECT_FALSE(soddisfa(CalcolaAttesaErlang(agenti->agenti - 1, caso.dato), caso.obiettivo));
         EXPECT_EQ(agenti->perObiettivo, agenti->agenti);
         EXPECT_EQ(agenti->attesa.agenti, agenti->agenti);
 
         const auto n = static_cast<std::int64_t>(caso.dato) + 1;
         const auto traffico = CercaTrafficoErlangC(n, caso.obiettivo);
         ASSERT_TRUE(traffico);
-        EXPECT_TRUE(Soddisfa(CalcolaAttesaErlang(n, traffico->traffico), caso.obiettivo));
+        EXPECT_TRUE(soddisfa(CalcolaAttesaErlang(n, traffico->traffico), caso.obiettivo));
         EXPECT_FALSE(
-            Soddisfa(CalcolaAttesaErlang(n, Successivo(traffico->traffico)), caso.obiettivo));
+            soddisfa(CalcolaAttesaErlang(n, successivo(traffico->traffico)), caso.obiettivo));
         EXPECT_LT(traffico->passi.size(), 70U);
     }
 }
@@ -269,9 +280,14 @@ struct CasoOccupazione {
     double occupazione;
     std::int64_t perOccupazione;
 };
-constexpr CasoOccupazione casiOccupazione[] = {
-    {17, 0.85, 20}, {10, 0.6, 17}, {10, 1.0, 11}, {2.1, 0.7, 3}, {0.3, 0.1, 3}, {999.9, 0.9, 1111},
-};
+constexpr auto casiOccupazione = std::to_array<CasoOccupazione>({
+    {17, 0.85, 20},
+    {10, 0.6, 17},
+    {10, 1.0, 11},
+    {2.1, 0.7, 3},
+    {0.3, 0.1, 3},
+    {999.9, 0.9, 1111},
+});
 
 TEST(Erlang, OccupazioneMassimaSuiDecimali) {
     for (const auto& caso : casiOccupazione) {
@@ -291,11 +307,11 @@ TEST(Erlang, OccupazioneMassimaSuiDecimali) {
 
 // The staff for N agents at work with a share S away, counted on S as written.
 struct CasoPersonale {
-    std::int64_t agenti;
-    double assenze;
+    std::int64_t agenti = 0;
+    double assenze = 0.0;
     std::optional<std::int64_t> personale;
 };
-const CasoPersonale casiPersonale[] = {
+const auto casiPersonale = std::to_array<CasoPersonale>({
     {21, 0.3, 30},
     {7, 0.3, 10},
     {8, 0.3, 12},
@@ -310,7 +326,7 @@ const CasoPersonale casiPersonale[] = {
     {10, 1.5, {}},
     {3, 0.999999999, 3000000000},
     {49, 0.02, 50},
-};
+});
 
 TEST(Erlang, PersonaleConAssenze) {
     for (const auto& caso : casiPersonale) {
@@ -324,7 +340,7 @@ struct CasoDecimale {
     std::int64_t cifre;
     int esponente;
 };
-constexpr CasoDecimale casiDecimali[] = {
+constexpr auto casiDecimali = std::to_array<CasoDecimale>({
     {0.3, 3, -1},
     {1e-9, 1, -9},
     {123.456, 123456, -3},
@@ -333,7 +349,7 @@ constexpr CasoDecimale casiDecimali[] = {
     {21, 21, 0},
     {0.1 + 0.2, 30000000000000004, -17},
     {5e-324, 5, -324},
-};
+});
 
 TEST(Erlang, DecimaleBreve) {
     for (const auto& caso : casiDecimali) {
