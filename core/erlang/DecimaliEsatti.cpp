@@ -1,5 +1,6 @@
 #include "erlang/DecimaliEsatti.h"
 
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -8,8 +9,8 @@
 namespace vantrelo {
 namespace {
 
-__extension__ typedef unsigned __int128
-    Intero128; // NOLINT(modernize-use-using): the extension marks it
+// __extension__: a GNU type, which -Wpedantic would otherwise name.
+__extension__ using Intero128 = unsigned __int128;
 
 // 10^e for 0 <= e <= 38, the largest power an unsigned 128-bit integer holds; nullopt above.
 std::optional<Intero128> potenzaDieci(int e) {
@@ -37,10 +38,11 @@ std::optional<Intero128> perPotenza(Intero128 x, int e) {
 
 Decimale DecimaleBreve(double valore) {
     // "d.ddddde±x": the shortest digits that read back as the same double.
-    char testo[64];
-    const auto fine =
-        std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::scientific).ptr;
-    const std::string_view scritto(testo, static_cast<std::size_t>(fine - testo));
+    std::array<char, 64> testo{};
+    const auto fine = std::to_chars(testo.data(), testo.data() + testo.size(), valore,
+                                    std::chars_format::scientific)
+                          .ptr;
+    const std::string_view scritto(testo.data(), static_cast<std::size_t>(fine - testo.data()));
     const auto e = scritto.find('e');
     Decimale esito;
     int decimali = 0;

@@ -3,6 +3,7 @@
 #include "erlang/RicercheErlang.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -38,11 +39,11 @@ struct Riferimento {
 
 // A from 1e-6 to 1e6, N from 0 to 1e6 with real N, A far above N, blocking below the smallest
 // normal double; the searches at every load, their answers kept away from a tie.
-constexpr Riferimento riferimenti[] = {
+constexpr auto riferimenti = std::to_array<Riferimento>({
 #include "RiferimentoErlang.inc"
-};
+});
 
-std::string Descrivi(const Riferimento& r) {
+std::string descrivi(const Riferimento& r) {
     std::ostringstream testo;
     testo.precision(17);
     testo << "N = " << r.linee << ", A = " << r.traffico << ", AHT = " << r.durata
@@ -50,7 +51,7 @@ std::string Descrivi(const Riferimento& r) {
     return testo.str();
 }
 
-ObiettivoAttesa Obiettivo(const Riferimento& r) {
+ObiettivoAttesa obiettivo(const Riferimento& r) {
     const bool livello =
         r.domanda == Domanda::agentiLivello || r.domanda == Domanda::trafficoLivello;
     return {livello ? TipoObiettivo::livelloServizio : TipoObiettivo::attesaMedia,
@@ -61,7 +62,7 @@ ObiettivoAttesa Obiettivo(const Riferimento& r) {
 }
 
 // The value the core gives for a case; nullopt where it says there is no answer.
-std::optional<double> Calcola(const Riferimento& r) {
+std::optional<double> calcola(const Riferimento& r) {
     const auto agenti = static_cast<std::int64_t>(r.linee);
     switch (r.domanda) {
     case Domanda::blocco:
@@ -83,12 +84,12 @@ std::optional<double> Calcola(const Riferimento& r) {
     }
     case Domanda::agentiLivello:
     case Domanda::agentiAsa: {
-        const auto esito = CercaAgentiErlangC(r.traffico, Obiettivo(r));
+        const auto esito = CercaAgentiErlangC(r.traffico, obiettivo(r));
         return esito ? std::optional<double>(static_cast<double>(esito->agenti)) : std::nullopt;
     }
     case Domanda::trafficoLivello:
     case Domanda::trafficoAsa: {
-        const auto esito = CercaTrafficoErlangC(agenti, Obiettivo(r));
+        const auto esito = CercaTrafficoErlangC(agenti, obiettivo(r));
         return esito ? std::optional<double>(esito->traffico) : std::nullopt;
     }
     }
@@ -96,7 +97,7 @@ std::optional<double> Calcola(const Riferimento& r) {
 }
 
 // Ten significant digits for a value, the whole N exactly, a traffic to 1e-9.
-double ErroreAmmesso(Domanda domanda) {
+double erroreAmmesso(Domanda domanda) {
     switch (domanda) {
     case Domanda::linee:
     case Domanda::agentiLivello:
@@ -115,7 +116,7 @@ class RiferimentoErlang : public ::testing::TestWithParam<Domanda> {};
 
 TEST_P(RiferimentoErlang, ComeMpmath) {
     const Domanda domanda = GetParam();
-    const double ammesso = ErroreAmmesso(domanda);
+    const double ammesso = erroreAmmesso(domanda);
     double peggiore = 0.0;
     std::size_t casi = 0;
     for (const Riferimento& r : riferimenti) {
@@ -123,18 +124,18 @@ TEST_P(RiferimentoErlang, ComeMpmath) {
             continue;
         }
         ++casi;
-        const auto valore = Calcola(r);
-        ASSERT_TRUE(valore) << Descrivi(r);
-        ASSERT_TRUE(std::isfinite(*valore)) << Descrivi(r);
-        ASSERT_GE(*valore, 0.0) << Descrivi(r);
+        const auto valore = calcola(r);
+        ASSERT_TRUE(valore) << descrivi(r);
+        ASSERT_TRUE(std::isfinite(*valore)) << descrivi(r);
+        ASSERT_GE(*valore, 0.0) << descrivi(r);
         if (r.sottoMinimoNormale) {
-            EXPECT_TRUE(SottoMinimoNormale(*valore)) << Descrivi(r) << ": " << *valore;
+            EXPECT_TRUE(SottoMinimoNormale(*valore)) << descrivi(r) << ": " << *valore;
             continue;
         }
-        EXPECT_FALSE(SottoMinimoNormale(*valore)) << Descrivi(r);
+        EXPECT_FALSE(SottoMinimoNormale(*valore)) << descrivi(r);
         const double errore = std::fabs(*valore - r.valore) / r.valore;
         peggiore = std::max(peggiore, errore);
-        EXPECT_LE(errore, ammesso) << Descrivi(r) << ": " << *valore << " invece di " << r.valore;
+        EXPECT_LE(errore, ammesso) << descrivi(r) << ": " << *valore << " invece di " << r.valore;
     }
     EXPECT_GT(casi, 20U);
     RecordProperty("errore_relativo_peggiore", std::to_string(peggiore));
