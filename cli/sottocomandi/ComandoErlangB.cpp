@@ -211,8 +211,8 @@ RispostaSottocomando rispostaTraffico(const TrafficoOfferto& offerto, double lin
     righe.emplace_back("N\t= " + lineeTesto(linee) + " linee");
     righe.emplace_back("B massimo\t= " + ScriviEsatto(bloccoMassimo));
     righe.emplace_back("");
-    righe.emplace_back("Ricerca del massimo A con B(N, A) <= B massimo (bisezione fra i double "
-                       "vicini):");
+    righe.emplace_back("Ricerca del massimo A con B(N, A) <= B massimo (stima per regula falsi, "
+                       "poi i double vicini):");
     std::vector<std::string> passi;
     for (const auto& passo : trovato->passi) {
         passi.push_back(rigaPasso("A", passo, bloccoMassimo, false));

@@ -415,7 +415,7 @@ RispostaSottocomando rispostaTraffico(const Richiesta& r) {
     righe = righeRichiesta(r);
     righe.emplace_back("");
     righe.emplace_back("Ricerca del massimo A con " + condizione(obiettivo) +
-                       " (bisezione fra i double vicini):");
+                       " (stima per regula falsi, poi i double vicini):");
     std::vector<std::string> passi;
     for (const auto& passo : trovato->passi) {
         passi.push_back("A = " + ScriviEsatto(passo.provato) + "\t" +
