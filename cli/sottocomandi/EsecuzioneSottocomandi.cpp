@@ -1,8 +1,11 @@
 #include "sottocomandi/EsecuzioneSottocomandi.h"
 
 #include "comune/Errori.h"
+#include "sottocomandi/AiutoErlang.h"
 #include "sottocomandi/ComandoCapacita.h"
 #include "sottocomandi/ComandoCarico.h"
+#include "sottocomandi/ComandoErlangB.h"
+#include "sottocomandi/ComandoErlangC.h"
 #include "sottocomandi/ComandoGrafico.h"
 #include "sottocomandi/ComandoProbabilita.h"
 #include "sottocomandi/ComandoTabella.h"
@@ -180,6 +183,18 @@ Valori:)",
          [](const OpzioniSottocomando& o, std::size_t colonne) {
              return ComandoGrafico(o, colonne);
          }},
+        {"erlang-b",
+         "le linee per un blocco, o il blocco e il traffico di N linee (Erlang B)",
+         usoErlangB,
+         std::string(aiutoErlangB),
+         {.erlang = true, .erlangB = true},
+         [](const OpzioniSottocomando& o, std::size_t) { return ComandoErlangB(o); }},
+        {"erlang-c",
+         "gli operatori per un livello di servizio, l'attesa, l'ASA (Erlang C)",
+         usoErlangC,
+         std::string(aiutoErlangC),
+         {.erlang = true, .erlangC = true},
+         [](const OpzioniSottocomando& o, std::size_t) { return ComandoErlangC(o); }},
     };
     return elenco;
 }
@@ -194,6 +209,10 @@ const Sottocomando* trova(std::string_view nome) {
 }
 
 std::string aiuto(const Sottocomando& s) {
+    // erlang-b and erlang-c read no ARRIVI INTERVALLO: their options, statuses and notes differ.
+    if (s.ammesse.erlang) {
+        return "Uso: " + std::string(s.uso) + "\n" + s.descrizione + std::string(parteComuneErlang);
+    }
     const std::string dato(s.dato.empty() ? datoArrivi : s.dato);
     return "Uso: " + std::string(s.uso) + "\n" + s.descrizione +
            "\nOpzioni comuni:\n  --dato minuti|lambda  " + dato + std::string(parteComune);

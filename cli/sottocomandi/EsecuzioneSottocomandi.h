@@ -9,8 +9,9 @@
 
 namespace vantrelo {
 
-// probabilita, tabella, capacita, carico, grafico: the questions beyond the windows' form.
-// The command line names one as its first word; any other is the windows' form, unchanged.
+// probabilita, tabella, capacita, carico, grafico, erlang-b, erlang-c: the questions beyond the
+// windows' form. The command line names one as its first word; any other is the windows' form,
+// unchanged.
 bool EUnSottocomando(std::string_view parola);
 
 // For a word at `posto` of the command line `parole` that is a subcommand's name mistyped

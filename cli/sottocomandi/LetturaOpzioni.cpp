@@ -22,7 +22,7 @@ struct Opzione {
     std::string_view valore;        // what its value is, for the message of a missing one
 };
 
-constexpr std::array<Opzione, 11> opzioni{{
+constexpr std::array<Opzione, 27> opzioni{{
     {"--json", false, nullptr, {}},
     {"--dato", true, nullptr, "minuti o lambda"},
     {"--help", false, nullptr, {}},
@@ -34,6 +34,22 @@ constexpr std::array<Opzione, 11> opzioni{{
     {"--virgola", false, &OpzioniAmmesse::intervalloTabella, {}},
     {"-o", true, &OpzioniAmmesse::grafico, "FILE.svg, o - per stdout"},
     {"--terminale", false, &OpzioniAmmesse::grafico, {}},
+    {"--traffico", true, &OpzioniAmmesse::erlang, "A, il traffico offerto in Erlang"},
+    {"--arrivi", true, &OpzioniAmmesse::erlang, "ARRIVI, come dice --dato"},
+    {"--durata-media", true, &OpzioniAmmesse::erlang, "una durata con l'unita', per esempio 180s"},
+    {"--linee", true, &OpzioniAmmesse::erlangB, "N, le linee"},
+    {"--blocco", true, &OpzioniAmmesse::erlangB, "B, una probabilita' (0.01 o 1%)"},
+    {"--tabella", false, &OpzioniAmmesse::erlangB, {}},
+    {"--linee-da", true, &OpzioniAmmesse::erlangB, "la prima riga della tabella"},
+    {"--linee-a", true, &OpzioniAmmesse::erlangB, "l'ultima riga della tabella"},
+    {"--blocchi", true, &OpzioniAmmesse::erlangB, "i livelli di blocco, separati da virgole"},
+    {"--csv", false, &OpzioniAmmesse::erlangB, {}},
+    {"--operatori", true, &OpzioniAmmesse::erlangC, "N, gli operatori"},
+    {"--soglia", true, &OpzioniAmmesse::erlangC, "T, una durata con l'unita', per esempio 20s"},
+    {"--livello", true, &OpzioniAmmesse::erlangC, "P/T, per esempio 80/20"},
+    {"--asa", true, &OpzioniAmmesse::erlangC, "una durata con l'unita', per esempio 30s"},
+    {"--occupazione-max", true, &OpzioniAmmesse::erlangC, "X, in (0, 1] o in percento"},
+    {"--riduzione", true, &OpzioniAmmesse::erlangC, "S, in [0, 1) o in percento"},
 }};
 
 bool ammessa(const Opzione& opzione, OpzioniAmmesse ammesse) {
@@ -87,7 +103,10 @@ bool assegna(OpzioniSottocomando& letto, std::string_view nome, const std::strin
     if (nome == "--media") {
         return una(letto.media, valore);
     }
-    return una(letto.file, valore);
+    if (nome == "-o") {
+        return una(letto.file, valore);
+    }
+    return letto.perNome.emplace(nome, valore).second;
 }
 
 } // namespace

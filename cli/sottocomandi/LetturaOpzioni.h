@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,9 @@ struct OpzioniAmmesse {
     bool intervalloTabella = false; // --da, --a, --csv, --virgola
     bool grafico = false;           // -o, --terminale
     bool media = false;             // --media, in place of ARRIVI INTERVALLO
+    bool erlang = false;            // --traffico, --arrivi, --durata-media
+    bool erlangB = false;           // --linee, --blocco, --tabella, --linee-da, --linee-a, ...
+    bool erlangC = false;           // --operatori, --soglia, --livello, --asa, ...
 };
 
 // The words after a subcommand's name, sorted out; the values are still texts.
@@ -29,6 +34,8 @@ struct OpzioniSottocomando {
     std::optional<std::string> a;
     std::optional<std::string> file;
     std::optional<std::string> media;
+    // The options of erlang-b and erlang-c by name ("--linee"), a flag with an empty value.
+    std::map<std::string, std::string, std::less<>> perNome;
 };
 
 // A fault of the command line's form, in Italian: exit status 2. Raised by a subcommand

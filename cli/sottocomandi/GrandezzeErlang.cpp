@@ -1,0 +1,68 @@
+#include "sottocomandi/GrandezzeErlang.h"
+
+#include "sottocomandi/GrandezzeTraffico.h"
+
+namespace vantrelo {
+
+std::vector<std::string> RigheTraffico(const TrafficoOfferto& offerto) {
+    std::vector<std::string> righe;
+    if (offerto.arriviOra) {
+        righe.emplace_back("arrivi\t= " + ScriviValore(*offerto.minutiTraArrivi));
+        righe.emplace_back("lambda\t= " + ScriviValore(*offerto.arriviOra));
+    }
+    if (offerto.durataSecondi) {
+        righe.emplace_back("durata media\t= " + ScriviSecondi(*offerto.durataSecondi));
+    }
+    if (offerto.erlang) {
+        righe.emplace_back(
+            (offerto.arriviOra ? "A = lambda * durata / 3600\t= " : std::string("A\t= ")) +
+            ScriviValore(*offerto.erlang) + " Erlang");
+    }
+    return righe;
+}
+
+DocumentoJson JsonTraffico(const TrafficoOfferto& offerto) {
+    DocumentoJson documento = DocumentoJson::object();
+    if (offerto.erlang) {
+        documento["traffico"] = *offerto.erlang;
+    }
+    if (offerto.arriviOra) {
+        documento["arrivi_ora"] = *offerto.arriviOra;
+        documento["minuti_tra_arrivi"] = *offerto.minutiTraArrivi;
+    }
+    if (offerto.durataSecondi) {
+        documento["durata_media_secondi"] = *offerto.durataSecondi;
+    }
+    return documento;
+}
+
+ArriviTrovati ArriviDelTraffico(double traffico, double durataSecondi) {
+    ArriviTrovati arrivi;
+    arrivi.arriviOra = traffico * 3600.0 / durataSecondi;
+    arrivi.minutiTraArrivi = 60.0 / arrivi.arriviOra;
+    return arrivi;
+}
+
+void AggiungiArrivi(const ArriviTrovati& arrivi, std::vector<std::string>& righe,
+                    DocumentoJson& documento) {
+    righe.emplace_back("lambda = A * 3600 / durata\t= " + ScriviValore(arrivi.arriviOra) +
+                       " arrivi all'ora");
+    righe.emplace_back("arrivi = 60 / lambda\t= " + ScriviValore(arrivi.minutiTraArrivi) +
+                       " minuti");
+    documento["arrivi_ora"] = arrivi.arriviOra;
+    documento["minuti_tra_arrivi"] = arrivi.minutiTraArrivi;
+}
+
+std::vector<std::string> PassaggiDi(const std::vector<std::string>& righe) {
+    std::vector<std::string> passaggi(righe.begin(), righe.end() - 1);
+    if (!passaggi.empty() && passaggi.back().empty()) {
+        passaggi.pop_back();
+    }
+    return passaggi;
+}
+
+std::string ScriviSecondi(double secondi) {
+    return ScriviValore(secondi) + " s";
+}
+
+} // namespace vantrelo

@@ -1,0 +1,305 @@
+#include "erlang/RicercheErlang.h"
+
+#include "erlang/DecimaliEsatti.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace vantrelo {
+namespace {
+
+// Beyond it a search for lines or agents gives up: no accepted load needs so many.
+constexpr std::int64_t massimoLinee = std::int64_t{1} << 53;
+
+// Positive doubles are ordered as their bit patterns: a bisection on them ends in 64 steps.
+double daBit(std::uint64_t bit) {
+    return std::bit_cast<double>(bit);
+}
+std::uint64_t inBit(double valore) {
+    return std::bit_cast<std::uint64_t>(valore);
+}
+
+// The smallest whole n > lo meeting `prova`, which lo does not meet and which is monotone: a
+// walk up from `partenza` by doubling steps, then a bisection. nullopt past massimoLinee.
+template <class Prova>
+std::optional<std::int64_t> primoIntero(std::int64_t lo, std::int64_t partenza, std::int64_t passo,
+                                        Prova prova) {
+    std::int64_t hi = -1;
+    if (prova(partenza)) {
+        hi = partenza;
+        while (hi - passo > lo && prova(hi - passo)) {
+            hi -= passo;
+            passo *= 2;
+        }
+        lo = std::max(lo, hi - passo);
+    } else {
+        lo = partenza;
+        while (true) {
+            if (lo >= massimoLinee) {
+                return std::nullopt;
+            }
+            const std::int64_t t = std::min(lo + passo, massimoLinee);
+            if (prova(t)) {
+                hi = t;
+                break;
+            }
+            lo = t;
+            passo *= 2;
+        }
+    }
+    while (hi - lo > 1) {
+        const std::int64_t mezzo = lo + (hi - lo) / 2;
+        if (prova(mezzo)) {
+            hi = mezzo;
+        } else {
+            lo = mezzo;
+        }
+    }
+    return hi;
+}
+
+// The largest double in [lo, hi) meeting `prova`, given that lo meets it and hi does not.
+template <class Prova> double ultimoReale(double lo, double hi, Prova prova) {
+    std::uint64_t bitLo = inBit(lo);
+    std::uint64_t bitHi = inBit(hi);
+    while (bitHi - bitLo > 1) {
+        const std::uint64_t mezzo = bitLo + (bitHi - bitLo) / 2;
+        if (prova(daBit(mezzo))) {
+            bitLo = mezzo;
+        } else {
+            bitHi = mezzo;
+        }
+    }
+    return daBit(bitLo);
+}
+
+// The same from a close estimate: steps of 1, 2, 4... bits away from it until the side
+// changes, then the bisection between the last two: twice the bits of its error, not 64.
+template <class Prova> double ultimoRealeDa(double stima, double lo, double hi, Prova prova) {
+    std::uint64_t bitLo = inBit(lo);
+    std::uint64_t bitHi = inBit(hi);
+    const std::uint64_t bit = inBit(std::clamp(stima, lo, hi));
+    if (bit == bitLo || bit == bitHi) {
+        return ultimoReale(lo, hi, prova);
+    }
+    std::uint64_t passo = 1;
+    if (prova(daBit(bit))) {
+        bitLo = bit;
+        while (bitHi - bitLo > passo && prova(daBit(bitLo + passo))) {
+            bitLo += passo;
+            passo *= 2;
+        }
+        bitHi = std::min(bitHi, bitLo + passo);
+    } else {
+        bitHi = bit;
+        while (bitHi - bitLo > passo && !prova(daBit(bitHi - passo))) {
+            bitHi -= passo;
+            passo *= 2;
+        }
+        bitLo = std::max(bitLo, bitHi - passo);
+    }
+    return ultimoReale(daBit(bitLo), daBit(bitHi), prova);
+}
+
+// A close estimate of the root of a continuous increasing f, given f(lo) <= 0 < f(hi): the
+// Illinois form of regula falsi, to about 1e-13 relative or until the secant falls on an end; a
+// bisection step where it cannot be drawn (f infinite at an end).
+template <class Funzione>
+double stimaRadice(double lo, double flo, double hi, double fhi, Funzione f) {
+    int lato = 0;
+    for (int i = 0; i < 100 && hi - lo > 1e-13 * hi; ++i) {
+        double x = lo - flo * ((hi - lo) / (fhi - flo));
+        if (!std::isfinite(x)) {
+            x = lo + (hi - lo) / 2.0;
+        } else if (x <= lo || x >= hi) {
+            return std::clamp(x, lo, hi); // the root within a rounding of an end
+        }
+        const double fx = f(x);
+        if (fx <= 0.0) {
+            lo = x;
+            flo = fx;
+            fhi = lato == -1 ? fhi / 2.0 : fhi;
+            lato = -1;
+        } else {
+            hi = x;
+            fhi = fx;
+            flo = lato == 1 ? flo / 2.0 : flo;
+            lato = 1;
+        }
+    }
+    return lo;
+}
+
+std::int64_t passoIniziale(double traffico) {
+    return std::max<std::int64_t>(1, std::llround(std::sqrt(traffico)));
+}
+
+// The value an Erlang C target compares, and whether it meets it.
+double valoreObiettivo(const AttesaErlang& attesa, const ObiettivoAttesa& obiettivo) {
+    if (obiettivo.tipo == TipoObiettivo::livelloServizio) {
+        return CalcolaLivelloServizio(attesa, obiettivo.durataMedia, obiettivo.soglia).livello;
+    }
+    const auto asa = CalcolaTempiAttesa(attesa, obiettivo.durataMedia).attesaMedia;
+    return asa ? *asa : HUGE_VAL;
+}
+bool soddisfa(const AttesaErlang& attesa, const ObiettivoAttesa& obiettivo, double valore) {
+    if (!attesa.stabile) {
+        return false;
+    }
+    return obiettivo.tipo == TipoObiettivo::livelloServizio ? valore >= obiettivo.livello
+                                                            : valore <= obiettivo.soglia;
+}
+
+// Whether only A = 0 meets the target: every call served at once, or no wait at all.
+bool irraggiungibile(const ObiettivoAttesa& obiettivo) {
+    return obiettivo.tipo == TipoObiettivo::livelloServizio ? obiettivo.livello >= 1.0
+                                                            : obiettivo.soglia <= 0.0;
+}
+
+} // namespace
+
+std::optional<LineeNecessarie> CercaLineeErlangB(double traffico, double bloccoMassimo) {
+    if (bloccoMassimo < 0.0 || (bloccoMassimo == 0.0 && traffico > 0.0)) {
+        return std::nullopt;
+    }
+    LineeNecessarie esito;
+    const auto prova = [&](std::int64_t n) {
+        const double b = ProbabilitaBlocco(static_cast<double>(n), traffico);
+        esito.passi.push_back({static_cast<double>(n), b});
+        return b <= bloccoMassimo;
+    };
+    // B(0, A) = 1: at least one line unless the target allows every call to be lost.
+    std::int64_t linee = 0;
+    if (bloccoMassimo < 1.0) {
+        const auto partenza = std::max<std::int64_t>(1, static_cast<std::int64_t>(traffico));
+        const auto trovate = primoIntero(0, partenza, passoIniziale(traffico), prova);
+        if (!trovate) {
+            return std::nullopt;
+        }
+        linee = *trovate;
+    }
+    esito.linee = linee;
+    esito.blocco = CalcolaBloccoErlang(static_cast<double>(linee), traffico);
+    esito.bloccoPrecedente =
+        linee > 0 ? ProbabilitaBlocco(static_cast<double>(linee - 1), traffico) : 1.0;
+    return esito;
+}
+
+std::optional<TrafficoSostenibile> CercaTrafficoErlangB(double linee, double bloccoMassimo) {
+    if (linee == 0.0 || bloccoMassimo >= 1.0) {
+        return std::nullopt;
+    }
+    TrafficoSostenibile esito;
+    const auto prova = [&](double a) {
+        const double b = ProbabilitaBlocco(linee, a);
+        esito.passi.push_back({a, b});
+        return b <= bloccoMassimo;
+    };
+    double traffico = 0.0;
+    if (bloccoMassimo > 0.0) {
+        // A bracket by doubling or halving from A = N, an estimate on log B (near linear in
+        // log A), then the bits around it.
+        double lo = 0.0;
+        double hi = std::max(linee, 1.0);
+        if (prova(hi)) {
+            do {
+                lo = hi;
+                hi *= 2.0;
+            } while (prova(hi));
+        } else {
+            for (double t = hi / 2.0; t > 0.0; t /= 2.0) {
+                if (prova(t)) {
+                    lo = t;
+                    break;
+                }
+                hi = t;
+            }
+        }
+        const double logMassimo = std::log(bloccoMassimo);
+        const auto scarto = [&](double a) {
+            const double b = ProbabilitaBlocco(linee, a);
+            esito.passi.push_back({a, b});
+            return std::log(b) - logMassimo;
+        };
+        const double stima = lo > 0.0 ? stimaRadice(lo, scarto(lo), hi, scarto(hi), scarto) : lo;
+        traffico = ultimoRealeDa(stima, lo, hi, prova);
+    }
+    esito.traffico = traffico;
+    esito.blocco = CalcolaBloccoErlang(linee, traffico);
+    return esito;
+}
+
+std::optional<AgentiNecessari> CercaAgentiErlangC(double traffico,
+                                                  const ObiettivoAttesa& obiettivo) {
+    if (traffico > 0.0 && (irraggiungibile(obiettivo) || (obiettivo.occupazioneMassima &&
+                                                          *obiettivo.occupazioneMassima <= 0.0))) {
+        return std::nullopt;
+    }
+    AgentiNecessari esito;
+    const auto prova = [&](std::int64_t n) {
+        const AttesaErlang attesa = CalcolaAttesaErlang(n, traffico);
+        const double valore = valoreObiettivo(attesa, obiettivo);
+        esito.passi.push_back({static_cast<double>(n), valore});
+        return soddisfa(attesa, obiettivo, valore);
+    };
+    // The smallest N > A: floor(A) is at most A, so never stable.
+    const auto minimo = static_cast<std::int64_t>(std::floor(traffico));
+    const auto perObiettivo = primoIntero(minimo, minimo + 1, passoIniziale(traffico), prova);
+    if (!perObiettivo) {
+        return std::nullopt;
+    }
+    esito.perObiettivo = *perObiettivo;
+    std::int64_t agenti = esito.perObiettivo;
+    if (obiettivo.occupazioneMassima) {
+        const auto perOccupazione =
+            MinimoMultiplo(DecimaleBreve(*obiettivo.occupazioneMassima), DecimaleBreve(traffico));
+        if (!perOccupazione) {
+            return std::nullopt;
+        }
+        esito.perOccupazione = std::max(*perOccupazione, minimo + 1);
+        agenti = std::max(agenti, esito.perOccupazione);
+    }
+    esito.agenti = agenti;
+    esito.attesa = CalcolaAttesaErlang(agenti, traffico);
+    esito.livello = CalcolaLivelloServizio(esito.attesa, obiettivo.durataMedia, obiettivo.soglia);
+    esito.tempi = CalcolaTempiAttesa(esito.attesa, obiettivo.durataMedia);
+    return esito;
+}
+
+std::optional<TrafficoServito> CercaTrafficoErlangC(std::int64_t agenti,
+                                                    const ObiettivoAttesa& obiettivo) {
+    if (irraggiungibile(obiettivo)) {
+        return std::nullopt;
+    }
+    TrafficoServito esito;
+    const auto prova = [&](double a) {
+        const AttesaErlang attesa = CalcolaAttesaErlang(agenti, a);
+        const double valore = valoreObiettivo(attesa, obiettivo);
+        esito.passi.push_back({a, valore});
+        return soddisfa(attesa, obiettivo, valore);
+    };
+    // A = 0 meets any target that can be met; A = N is not stable. The estimate is on a
+    // quantity continuous up to A = N: P - SL, or C AHT - T (N - A) for ASA <= T.
+    const auto n = static_cast<double>(agenti);
+    const auto scarto = [&](double a) {
+        const AttesaErlang attesa = CalcolaAttesaErlang(agenti, a);
+        const double valore = valoreObiettivo(attesa, obiettivo);
+        esito.passi.push_back({a, valore});
+        return obiettivo.tipo == TipoObiettivo::livelloServizio
+                   ? obiettivo.livello - valore
+                   : attesa.probabilitaAttesa * obiettivo.durataMedia - obiettivo.soglia * (n - a);
+    };
+    const double inizio = obiettivo.tipo == TipoObiettivo::livelloServizio ? obiettivo.livello - 1.0
+                                                                           : -obiettivo.soglia * n;
+    const double fine = obiettivo.tipo == TipoObiettivo::livelloServizio ? obiettivo.livello
+                                                                         : obiettivo.durataMedia;
+    const double stima = stimaRadice(0.0, inizio, n, fine, scarto);
+    esito.traffico = ultimoRealeDa(stima, 0.0, n, prova);
+    esito.attesa = CalcolaAttesaErlang(agenti, esito.traffico);
+    esito.livello = CalcolaLivelloServizio(esito.attesa, obiettivo.durataMedia, obiettivo.soglia);
+    esito.tempi = CalcolaTempiAttesa(esito.attesa, obiettivo.durataMedia);
+    return esito;
+}
+
+} // namespace vantrelo

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "erlang/ErlangB.h"
+#include "erlang/ErlangC.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vantrelo {
+
+// The inverse questions on Erlang B and Erlang C, answered by searches on the exact values:
+// a whole number of lines or agents exactly, a traffic to the last bit of a double (well
+// within 1e-9 relative). A target that no answer can meet is a nullopt, never an exception;
+// the other preconditions are the caller's, as for the direct values.
+
+// One step of a search: the N or the A tried and the value compared there (B, the service
+// level or the ASA, as the question says).
+struct PassoErlang {
+    double provato = 0.0;
+    double valore = 0.0;
+};
+
+// Erlang B: the smallest whole N with B(N, A) <= bloccoMassimo.
+struct LineeNecessarie {
+    std::int64_t linee = 0;
+    BloccoErlang blocco;            // at linee
+    double bloccoPrecedente = 1.0;  // B(linee - 1, A), for linee > 0: above the target
+    std::vector<PassoErlang> passi; // valore: B
+};
+// traffico >= 0 finite, bloccoMassimo finite. nullopt when bloccoMassimo <= 0 and traffico > 0
+// (B is never 0). bloccoMassimo >= 1 gives 0 lines.
+std::optional<LineeNecessarie> CercaLineeErlangB(double traffico, double bloccoMassimo);
+
+// Erlang B: the largest A with B(N, A) <= bloccoMassimo, N given (real allowed).
+struct TrafficoSostenibile {
+    double traffico = 0.0;
+    BloccoErlang blocco;            // at that traffic
+    std::vector<PassoErlang> passi; // valore: B
+};
+// linee >= 0 finite, bloccoMassimo finite. nullopt when there is no largest traffic: for
+// N = 0 (B = 1 at any load) and for bloccoMassimo >= 1 (every load meets it).
+// bloccoMassimo <= 0 gives A = 0.
+std::optional<TrafficoSostenibile> CercaTrafficoErlangB(double linee, double bloccoMassimo);
+
+// What Erlang C is asked to meet.
+enum class TipoObiettivo {
+    livelloServizio, // SL(soglia) >= livello
+    attesaMedia,     // ASA <= soglia
+};
+struct ObiettivoAttesa {
+    TipoObiettivo tipo = TipoObiettivo::livelloServizio;
+    double livello = 0.0;     // the share answered within soglia, in [0, 1] (livelloServizio)
+    double soglia = 0.0;      // T in seconds, >= 0
+    double durataMedia = 0.0; // AHT in seconds, > 0
+    // Also A / N <= occupazioneMassima, in (0, 1], compared on the decimals as written (85 %
+    // of 20 agents carry 17 erlangs). Used by CercaAgentiErlangC only.
+    std::optional<double> occupazioneMassima;
+};
+
+// Erlang C: the smallest whole N > A meeting the target (and the occupancy, if given).
+struct AgentiNecessari {
+    std::int64_t agenti = 0;
+    AttesaErlang attesa;           // at agenti
+    LivelloServizio livello;       // SL(soglia) at agenti
+    TempiAttesa tempi;             // ASA and the wait of the delayed calls at agenti
+    std::int64_t perObiettivo = 0; // the smallest N > A meeting the target alone
+    std::int64_t perOccupazione =
+        0; // the smallest N > A meeting the occupancy alone (0: none given)
+    std::vector<PassoErlang> passi; // valore: SL or ASA, for the target's search
+};
+// traffico >= 0 finite. nullopt when the target cannot be met with traffico > 0: SL >= 1
+// (some call always waits), ASA <= 0 (the mean wait is never 0), or an occupancy <= 0.
+std::optional<AgentiNecessari> CercaAgentiErlangC(double traffico,
+                                                  const ObiettivoAttesa& obiettivo);
+
+// Erlang C: the largest A that N agents carry meeting the target (the occupancy is not used).
+struct TrafficoServito {
+    double traffico = 0.0;
+    AttesaErlang attesa;            // at that traffic
+    LivelloServizio livello;        // SL(soglia) there
+    TempiAttesa tempi;              // ASA there
+    std::vector<PassoErlang> passi; // valore: SL or ASA
+};
+// agenti >= 1. nullopt when only A = 0 meets the target: SL >= 1 or ASA <= 0.
+std::optional<TrafficoServito> CercaTrafficoErlangC(std::int64_t agenti,
+                                                    const ObiettivoAttesa& obiettivo);
+
+} // namespace vantrelo
