@@ -15,7 +15,8 @@ namespace vantrelo {
 // the other preconditions are the caller's, as for the direct values.
 
 // One step of a search: the N or the A tried and the value compared there (B, the service
-// level or the ASA, as the question says).
+// level or the ASA, as the question says; the ASA of a queue that is not stable would be +inf,
+// but no search tries one).
 struct PassoErlang {
     double provato = 0.0;
     double valore = 0.0;
@@ -28,8 +29,8 @@ struct LineeNecessarie {
     double bloccoPrecedente = 1.0;  // B(linee - 1, A), for linee > 0: above the target
     std::vector<PassoErlang> passi; // valore: B
 };
-// traffico >= 0 finite, bloccoMassimo finite. nullopt when bloccoMassimo <= 0 and traffico > 0
-// (B is never 0). bloccoMassimo >= 1 gives 0 lines.
+// traffico >= 0 finite, bloccoMassimo finite. nullopt when bloccoMassimo < 0, or = 0 with
+// traffico > 0 (B is then never 0). bloccoMassimo >= 1 gives 0 lines.
 std::optional<LineeNecessarie> CercaLineeErlangB(double traffico, double bloccoMassimo);
 
 // Erlang B: the largest A with B(N, A) <= bloccoMassimo, N given (real allowed).

@@ -132,6 +132,16 @@ def dove_blocco(a, soglia):
     return primo_intero(max(1, int(a)), lambda n: blocco(n, a) < soglia)
 
 
+def dove_termine_normale(a):
+    """The smallest whole N below A with P(X = N) at least the smallest normal double."""
+    termine = lambda n: mp.exp(-a + n * mp.log(a) - mp.loggamma(n + 1))
+    lo, hi = 0, int(a)
+    while hi - lo > 1:
+        mezzo = (lo + hi) // 2
+        lo, hi = (lo, mezzo) if termine(mezzo) >= MINIMO_NORMALE else (mezzo, hi)
+    return hi
+
+
 def valori_n(a):
     aa = mp.mpf(a)
     sigma = mp.sqrt(aa)
@@ -144,6 +154,11 @@ def valori_n(a):
         ns.add(dove_blocco(aa, soglia) - 1)
         ns.add(dove_blocco(aa, soglia))
     ns.add(max(0, int(a / 100)))
+    # Below A, where P(X = N) leaves the normal doubles: B changes from the ratio of the two
+    # terms to the continued fraction there.
+    if a >= 1000:
+        n = dove_termine_normale(aa)
+        ns.update({n - 1, n, n + 1})
     ns = sorted(n for n in ns if 0 <= n <= 1e6)
     # Real N: a fraction past some of the whole ones.
     reali = {0.5, 0.25, 2.5, 10.3, a + 0.7, a / 3 + 0.125, a * 1.5 + 0.375}
