@@ -23,10 +23,18 @@ using Politica = politiche::policy<politiche::underflow_error<politiche::ignore_
 // Below this many terms a range is summed term by term: the two tails would be too close.
 constexpr std::int64_t terminiDaSommare = 64;
 
+// At most one arrival expected and over 200 in the interval: P(N > k) is below m^(k+1) / (k+1)!,
+// under 1 / 201!, which rounds to 0, and P(N <= k) rounds to 1. Boost would raise there for a
+// mean under about 1e-5 and k above about 1750, where its tgamma overflows.
+bool codaNulla(std::int64_t k, double media) {
+    return media == 0.0 || (media <= 1.0 && k >= 200);
+}
+
 // P(N > k) as a function of the mean: the regularised lower incomplete gamma P(k + 1, m).
 double codaConMedia(std::int64_t k, double media) {
-    return media == 0.0 ? 0.0
-                        : boost::math::gamma_p(static_cast<double>(k) + 1.0, media, Politica());
+    return codaNulla(k, media)
+               ? 0.0
+               : boost::math::gamma_p(static_cast<double>(k) + 1.0, media, Politica());
 }
 
 } // namespace
@@ -47,8 +55,9 @@ double DistribuzionePoisson::cumulata(std::int64_t k) const {
     if (k < 0) {
         return 0.0;
     }
-    return media_ == 0.0 ? 1.0
-                         : boost::math::gamma_q(static_cast<double>(k) + 1.0, media_, Politica());
+    return codaNulla(k, media_)
+               ? 1.0
+               : boost::math::gamma_q(static_cast<double>(k) + 1.0, media_, Politica());
 }
 
 double DistribuzionePoisson::coda(std::int64_t k) const {

@@ -155,5 +155,27 @@ INSTANTIATE_TEST_SUITE_P(DistribuzionePoisson, Carico,
                                            CasoCarico{3, std::nextafter(1.0, 0.0)},
                                            CasoCarico{1, 1e-300}));
 
+// Every mean and k the subcommands accept give a probability, never a fault of the library:
+// a tiny mean with a large k once made Boost's tgamma overflow ("errore inatteso").
+TEST(DistribuzionePoisson, OgniMediaEOgniKDannoUnaProbabilita) {
+    const double medie[] = {1e-300, 1e-12, 1e-6, 1e-3, 0.5, 1.0, 1.5, 10.0, 1e4, 1e9};
+    const std::int64_t ks[] = {0, 1, 199, 200, 1750, 10000, 1000000, 1000000000};
+    for (const double m : medie) {
+        const DistribuzionePoisson d(m);
+        for (const std::int64_t k : ks) {
+            SCOPED_TRACE("m = " + std::to_string(m) + ", k = " + std::to_string(k));
+            double cumulata = 0.0;
+            double coda = 0.0;
+            ASSERT_NO_THROW(cumulata = d.cumulata(k));
+            ASSERT_NO_THROW(coda = d.coda(k));
+            EXPECT_GE(cumulata, 0.0);
+            EXPECT_LE(cumulata, 1.0);
+            EXPECT_GE(coda, 0.0);
+            EXPECT_LE(coda, 1.0);
+            EXPECT_NEAR(cumulata + coda, 1.0, 1e-12);
+        }
+    }
+}
+
 } // namespace
 } // namespace vantrelo
