@@ -1,6 +1,7 @@
 #include "erlang/ErlangB.h"
 
-#include <boost/math/policies/policy.hpp>
+#include "poisson/PoliticaBoost.h"
+
 #include <boost/math/special_functions/gamma.hpp>
 #include <cfloat>
 #include <cmath>
@@ -8,17 +9,6 @@
 
 namespace vantrelo {
 namespace {
-
-namespace politiche = boost::math::policies;
-
-// As for the Poisson distribution: an underflow is an answer (a far tail), any other fault a
-// bug left to surface.
-using Politica = politiche::policy<politiche::underflow_error<politiche::ignore_error>,
-                                   politiche::denorm_error<politiche::ignore_error>,
-                                   politiche::domain_error<politiche::throw_on_error>,
-                                   politiche::pole_error<politiche::throw_on_error>,
-                                   politiche::overflow_error<politiche::throw_on_error>,
-                                   politiche::evaluation_error<politiche::throw_on_error>>;
 
 // Up to this many lines the recursion costs less than the two incomplete gammas, and its
 // rounding errors (one or two an step, not amplified) stay below 1e-14.
@@ -89,8 +79,8 @@ Termini termini(double linee, double traffico) {
     if (traffico <= 1.0 && linee >= lineeTerminiEsatti) {
         return {0.0, 1.0};
     }
-    return {boost::math::gamma_p_derivative(linee + 1.0, traffico, Politica()),
-            boost::math::gamma_q(linee + 1.0, traffico, Politica())};
+    return {boost::math::gamma_p_derivative(linee + 1.0, traffico, PoliticaBoost()),
+            boost::math::gamma_q(linee + 1.0, traffico, PoliticaBoost())};
 }
 
 // B from the two terms while the smaller, termine, is a normal double; else from the
@@ -135,8 +125,8 @@ BloccoErlang CalcolaBloccoErlang(double linee, double traffico) {
         const Termini t = termini(linee, traffico);
         esito.termine = t.termine;
         esito.cumulata = t.cumulata;
-        esito.logTermine =
-            linee * std::log(traffico) - traffico - boost::math::lgamma(linee + 1.0, Politica());
+        esito.logTermine = linee * std::log(traffico) - traffico -
+                           boost::math::lgamma(linee + 1.0, PoliticaBoost());
     }
     const Termini t{esito.termine, esito.cumulata};
     const Valore valore = valoreBlocco(linee, traffico, &t);

@@ -1,24 +1,13 @@
 #include "poisson/DistribuzionePoisson.h"
 
-#include <boost/math/policies/policy.hpp>
+#include "poisson/PoliticaBoost.h"
+
 #include <boost/math/special_functions/gamma.hpp>
 #include <cfloat>
 #include <cmath>
 
 namespace vantrelo {
 namespace {
-
-namespace politiche = boost::math::policies;
-
-// Underflow is an answer here (a far tail), reported through SottoMinimoNormale(), not a
-// fault: no exception and no errno. The inputs are checked before, so a domain, pole,
-// overflow or evaluation fault would be a bug, left to surface as an unexpected error.
-using Politica = politiche::policy<politiche::underflow_error<politiche::ignore_error>,
-                                   politiche::denorm_error<politiche::ignore_error>,
-                                   politiche::domain_error<politiche::throw_on_error>,
-                                   politiche::pole_error<politiche::throw_on_error>,
-                                   politiche::overflow_error<politiche::throw_on_error>,
-                                   politiche::evaluation_error<politiche::throw_on_error>>;
 
 // Below this many terms a range is summed term by term: the two tails would be too close.
 constexpr std::int64_t terminiDaSommare = 64;
@@ -34,7 +23,7 @@ bool codaNulla(std::int64_t k, double media) {
 double codaConMedia(std::int64_t k, double media) {
     return codaNulla(k, media)
                ? 0.0
-               : boost::math::gamma_p(static_cast<double>(k) + 1.0, media, Politica());
+               : boost::math::gamma_p(static_cast<double>(k) + 1.0, media, PoliticaBoost());
 }
 
 } // namespace
@@ -48,7 +37,7 @@ double DistribuzionePoisson::probabilita(std::int64_t k) const {
     if (media_ == 0.0) {
         return k == 0 ? 1.0 : 0.0;
     }
-    return boost::math::gamma_p_derivative(static_cast<double>(k) + 1.0, media_, Politica());
+    return boost::math::gamma_p_derivative(static_cast<double>(k) + 1.0, media_, PoliticaBoost());
 }
 
 double DistribuzionePoisson::cumulata(std::int64_t k) const {
@@ -57,7 +46,7 @@ double DistribuzionePoisson::cumulata(std::int64_t k) const {
     }
     return codaNulla(k, media_)
                ? 1.0
-               : boost::math::gamma_q(static_cast<double>(k) + 1.0, media_, Politica());
+               : boost::math::gamma_q(static_cast<double>(k) + 1.0, media_, PoliticaBoost());
 }
 
 double DistribuzionePoisson::coda(std::int64_t k) const {

@@ -1,3 +1,4 @@
+#include "../core/RiferimentoPoisson.h"
 #include "EsecuzioneProgramma.h"
 #include "poisson/DistribuzionePoisson.h"
 
@@ -113,20 +114,7 @@ TEST(Tabella, UnoZeroEsattoSiScriveZero) {
     EXPECT_NE(lontana[0].find("< 2.2250738585072014e-308"), std::string::npos) << lontana[0];
 }
 
-enum class Domanda { termine, cumulata, coda, compresa };
-
-struct Riferimento {
-    double media;
-    Domanda domanda;
-    std::int64_t k;
-    std::int64_t k2;
-    double valore;
-    bool sottoMinimoNormale;
-};
-
-constexpr auto riferimenti = std::to_array<Riferimento>({
-#include "../core/RiferimentoPoisson.inc"
-});
+using namespace riferimento;
 
 // The JSON written row by row parses as one object of the shape every answer has, and holds
 // mpmath's values to ten digits, each row saying whether one of its values is below the

@@ -1,5 +1,6 @@
 #include "poisson/DistribuzionePoisson.h"
 
+#include "RiferimentoPoisson.h"
 #include "poisson/EventoPoisson.h"
 #include "poisson/RicerchePoisson.h"
 #include "poisson/TabellaPoisson.h"
@@ -13,20 +14,7 @@
 namespace vantrelo {
 namespace {
 
-enum class Domanda { termine, cumulata, coda, compresa };
-
-struct Riferimento {
-    double media;
-    Domanda domanda;
-    std::int64_t k;
-    std::int64_t k2;
-    double valore; // mpmath's, rounded to the nearest double
-    bool sottoMinimoNormale;
-};
-
-constexpr Riferimento riferimenti[] = {
-#include "RiferimentoPoisson.inc"
-};
+using namespace riferimento;
 
 constexpr double erroreAmmesso = 1e-10;
 
@@ -81,7 +69,7 @@ TEST(DistribuzionePoisson, LaTabellaConcordaConIValoriDiretti) {
         EXPECT_LT(d.coda(fine), 1e-12);
         EXPECT_GE(d.coda(fine - 1), 1e-12);
         for (const auto& riga : Tabella(d, 0, fine)) {
-            for (const auto [ottenuto, atteso] :
+            for (const auto& [ottenuto, atteso] :
                  {std::pair{riga.probabilita, d.probabilita(riga.k)},
                   std::pair{riga.cumulata, d.cumulata(riga.k)},
                   std::pair{riga.coda, d.coda(riga.k)}}) {

@@ -1,5 +1,7 @@
 #include "poisson/TabellaPoisson.h"
 
+#include "RiferimentoPoisson.h"
+
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -11,20 +13,7 @@
 namespace vantrelo {
 namespace {
 
-enum class Domanda { termine, cumulata, coda, compresa };
-
-struct Riferimento {
-    double media;
-    Domanda domanda;
-    std::int64_t k;
-    std::int64_t k2;
-    double valore; // mpmath's, rounded to the nearest double
-    bool sottoMinimoNormale;
-};
-
-constexpr auto riferimenti = std::to_array<Riferimento>({
-#include "RiferimentoPoisson.inc"
-});
+using namespace riferimento;
 
 double valoreDellaRiga(const RigaTabella& riga, Domanda domanda) {
     switch (domanda) {
