@@ -12,13 +12,21 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 namespace vantrelo {
 namespace {
 
 constexpr std::size_t barreSvg = 120;
 constexpr std::size_t barreTerminale = 40;
+
+// What follows the last point of the file's name ("" for none, or for a name that starts with
+// it), from the text itself: a path of any bytes, on any system.
+std::string estensioneDi(const std::string& percorso) {
+    const auto barra = percorso.find_last_of("/\\");
+    const std::string nome = barra == std::string::npos ? percorso : percorso.substr(barra + 1);
+    const auto punto = nome.rfind('.');
+    return punto == std::string::npos || punto == 0 ? std::string() : nome.substr(punto);
+}
 
 // Two charts on one stdout, or a chart in a file whose name promises another format, would
 // each give the reader something other than what was asked for.
@@ -30,7 +38,7 @@ void rifiutaUsiAmbigui(const OpzioniSottocomando& opzioni) {
         throw ErroreUsoSottocomando("-o - e --terminale scriverebbero entrambi su stdout");
     }
     if (opzioni.file && *opzioni.file != "-") {
-        std::string estensione = std::filesystem::path(*opzioni.file).extension().string();
+        std::string estensione = estensioneDi(*opzioni.file);
         std::transform(estensione.begin(), estensione.end(), estensione.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (!estensione.empty() && estensione != ".svg") {
