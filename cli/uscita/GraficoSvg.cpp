@@ -3,6 +3,7 @@
 #include "poisson/NumeriDecimali.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -48,7 +49,7 @@ bool vocale(char c) {
 // The program's plain text writes "piu'" where Italian has "più"; the picture is UTF-8, so it
 // has the accents: a vowel, an apostrophe and no letter after it.
 std::string conAccenti(const std::string& testo) {
-    static constexpr std::string_view accentate[] = {"à", "è", "ì", "ò", "ù"};
+    static constexpr std::array<std::string_view, 5> accentate{"à", "è", "ì", "ò", "ù"};
     std::string uscita;
     for (std::size_t i = 0; i < testo.size(); ++i) {
         const bool fineParola =
@@ -151,8 +152,8 @@ std::string etichettaK(double k, double passo) {
 
 // The legend, in one row under the titles or, when that is too wide, in two.
 double legenda(std::ostringstream& svg, double y, const std::string& evento) {
-    const std::string nomi[] = {"evento: " + evento, "altri valori"};
-    const char* colori[] = {rossoDisegno, grigioBarre};
+    const std::array<std::string, 2> nomi{"evento: " + evento, "altri valori"};
+    const std::array<const char*, 2> colori{rossoDisegno, grigioBarre};
     constexpr double corpo = 13;
     constexpr double quadrato = 14;
     constexpr double dopoQuadrato = 6;
@@ -160,7 +161,7 @@ double legenda(std::ostringstream& svg, double y, const std::string& evento) {
     const double voce0 = quadrato + dopoQuadrato + larghezzaTesto(nomi[0], corpo, false);
     const double voce1 = quadrato + dopoQuadrato + larghezzaTesto(nomi[1], corpo, false);
     const bool inRiga = voce0 + fraVoci + voce1 <= larghezza - 2 * margine;
-    const auto disegna = [&](double x, double riga, int i) {
+    const auto disegna = [&](double x, double riga, std::size_t i) {
         svg << "<rect x='" << n(x) << "' y='" << n(riga - 11) << "' width='" << quadrato
             << "' height='" << quadrato << "' fill='" << colori[i] << "'/>\n";
         testo(svg, x + quadrato + dopoQuadrato, riga, nomi[i], corpo, "fill='#000000'");
