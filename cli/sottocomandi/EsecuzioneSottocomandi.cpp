@@ -171,10 +171,14 @@ Esempio: vantrelo-calc carico 30 8 0.01
          conValori(R"(
 Il grafico a barre di P(N = k): le barre dell'evento in rosso, le altre in grigio,
 con titoli degli assi, tacche, l'evento e la sua probabilita' nel titolo.
-  -o FILE.svg     scrive il grafico SVG (con il suo sfondo) in FILE.svg; "-": su stdout
+  -o FILE.svg     scrive il grafico SVG (con il suo sfondo) in FILE.svg; "-": su stdout.
+                  Solo SVG: un nome con un'altra estensione (g.png) e' rifiutato
   --terminale     lo disegna nel terminale con caratteri a blocchi Unicode, entro la
-                  sua larghezza (COLUMNS, o quella della console)
-Quando i valori visibili sono molti, ogni barra ne raccoglie alcuni.
+                  sua larghezza (COLUMNS, o quella della console; da 30 a 160 colonne),
+                  titolo e legenda a capo dove serve; con -o FILE.svg fa entrambi,
+                  con -o - no (stato 2): stdout avrebbe due grafici
+Quando i valori visibili sono molti, ogni barra ne raccoglie alcuni, e il grafico
+lo dice. Con --json: i passaggi, le barre e, con --terminale, le sue righe.
 Esempio: vantrelo-calc grafico 6 30 minori 2 -o grafico.svg
 
 Valori:)",

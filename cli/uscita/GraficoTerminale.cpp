@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <sstream>
 #include <string_view>
 
 namespace vantrelo {
@@ -16,11 +18,64 @@ constexpr std::string_view pieno = "\u2588";
 constexpr std::array<std::string_view, 8> ottavi{"",       "\u258F", "\u258E", "\u258D",
                                                  "\u258C", "\u258B", "\u258A", "\u2589"};
 constexpr std::string_view ombra = "\u2591";
-constexpr std::size_t colonneMinime = 40;
+// Below this many columns for the bars, a grouped row is named by its first value only.
+constexpr std::size_t barraMinima = 8;
 
-std::string etichetta(const Barra& barra) {
-    return barra.da == barra.a ? std::to_string(barra.da)
-                               : std::to_string(barra.da) + "-" + std::to_string(barra.a);
+// Characters of a UTF-8 text, each one column wide here (letters, the blocks).
+std::size_t colonneDi(std::string_view testo) {
+    return static_cast<std::size_t>(std::count_if(testo.begin(), testo.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The text in lines of at most `colonne` characters, broken between words; a "%" stays with
+// the number before it, and a word longer than a line is broken inside.
+std::vector<std::string> aCapo(const std::string& testo, std::size_t colonne) {
+    std::vector<std::string> parole;
+    std::istringstream flusso(testo);
+    for (std::string parola; flusso >> parola;) {
+        if (parola == "%" && !parole.empty()) {
+            parole.back() += " %";
+        } else {
+            parole.push_back(parola);
+        }
+    }
+    std::vector<std::string> righe;
+    std::string riga;
+    for (std::string& parola : parole) {
+        if (!riga.empty() && colonneDi(riga) + 1 + colonneDi(parola) <= colonne) {
+            riga += " " + parola;
+            continue;
+        }
+        if (!riga.empty()) {
+            righe.push_back(riga);
+        }
+        while (colonneDi(parola) > colonne) {
+            righe.push_back(parola.substr(0, colonne));
+            parola.erase(0, colonne);
+        }
+        riga = parola;
+    }
+    if (!riga.empty() || righe.empty()) {
+        righe.push_back(riga);
+    }
+    return righe;
+}
+
+void aggiungi(std::vector<std::string>& righe, const std::vector<std::string>& altre) {
+    righe.insert(righe.end(), altre.begin(), altre.end());
+}
+
+// Four significant digits are enough to read a bar's height; below the smallest normal
+// double the digits would not be its own, and a 0 known exactly is 0.
+std::string percentoBreve(double probabilita, bool esatta) {
+    if (esatta && probabilita == 0.0) {
+        return "0 %";
+    }
+    if (probabilita < DBL_MIN) {
+        return "< " + ScriviSignificative(DBL_MIN * 100.0, 4) + " %";
+    }
+    return ScriviSignificative(probabilita * 100.0, 4) + " %";
 }
 
 std::string ripeti(std::string_view pezzo, std::size_t volte) {
@@ -31,16 +86,29 @@ std::string ripeti(std::string_view pezzo, std::size_t volte) {
     return testo;
 }
 
-// At most `colonne` characters of a UTF-8 line.
-std::string taglia(const std::string& riga, std::size_t colonne) {
-    std::size_t caratteri = 0;
-    for (std::size_t i = 0; i < riga.size(); ++i) {
-        const bool inizioCarattere = (static_cast<unsigned char>(riga[i]) & 0xC0) != 0x80;
-        if (inizioCarattere && ++caratteri > colonne) {
-            return riga.substr(0, i);
-        }
+std::string etichetta(const Barra& barra, bool soloPrimo) {
+    return barra.da == barra.a || soloPrimo
+               ? std::to_string(barra.da)
+               : std::to_string(barra.da) + "-" + std::to_string(barra.a);
+}
+
+std::size_t larghezzaEtichette(const std::vector<Barra>& barre, bool soloPrimo) {
+    std::size_t larghezza = 1;
+    for (const auto& barra : barre) {
+        larghezza = std::max(larghezza, etichetta(barra, soloPrimo).size());
     }
-    return riga;
+    return larghezza;
+}
+
+std::string intestazione(const std::vector<Barra>& barre, bool soloPrimo) {
+    const bool raggruppate = !barre.empty() && barre.front().a > barre.front().da;
+    if (!raggruppate) {
+        return "P(N = k), k = arrivi";
+    }
+    const std::int64_t valori = barre.front().a - barre.front().da + 1;
+    const std::string quanti = " (" + std::to_string(valori) + " valori a riga)";
+    return soloPrimo ? "P(k <= N <= k + " + std::to_string(valori - 1) + "), k = arrivi" + quanti
+                     : "P(a <= N <= b), a-b = arrivi" + quanti;
 }
 
 } // namespace
@@ -48,39 +116,50 @@ std::string taglia(const std::string& riga, std::size_t colonne) {
 std::vector<std::string> GraficoTerminale(const std::vector<Barra>& barre,
                                           const DidascaliaGrafico& didascalia,
                                           std::size_t colonne) {
-    colonne = std::max(colonne, colonneMinime);
-    std::size_t larghezzaEtichetta = 1;
+    colonne = std::clamp(colonne, colonneMinimeGrafico, colonneMassimeGrafico);
     std::size_t larghezzaValore = 1;
     double massimo = 0.0;
     std::vector<std::string> valori;
     for (const auto& barra : barre) {
-        larghezzaEtichetta = std::max(larghezzaEtichetta, etichetta(barra).size());
-        valori.push_back(ScriviProbabilitaPercento(barra.probabilita) + " %");
-        larghezzaValore = std::max(larghezzaValore, valori.back().size());
+        valori.push_back(percentoBreve(barra.probabilita, barra.probabilitaEsatta));
+        larghezzaValore = std::max(larghezzaValore, colonneDi(valori.back()));
         massimo = std::max(massimo, barra.probabilita);
     }
     // label, " |", bar, " ", value: the bar gets what is left.
-    const std::size_t spazioBarra = colonne > larghezzaEtichetta + larghezzaValore + 4
-                                        ? colonne - larghezzaEtichetta - larghezzaValore - 4
-                                        : 1;
+    const auto spazioBarra = [&](std::size_t larghezzaEtichetta) {
+        const std::size_t fissi = larghezzaEtichetta + larghezzaValore + 3;
+        return colonne > fissi ? colonne - fissi : 0;
+    };
+    const bool soloPrimo = spazioBarra(larghezzaEtichette(barre, false)) < barraMinima;
+    const std::size_t larghezzaEtichetta = larghezzaEtichette(barre, soloPrimo);
+    const std::size_t barra = spazioBarra(larghezzaEtichetta);
 
-    std::vector<std::string> righe{taglia(didascalia.titolo, colonne),
-                                   taglia(didascalia.sottotitolo, colonne)};
+    std::vector<std::string> righe;
+    aggiungi(righe, aCapo(didascalia.titolo, colonne));
+    aggiungi(righe, aCapo(didascalia.sottotitolo, colonne));
     if (!didascalia.evento.empty()) {
-        righe.push_back(taglia(std::string(pieno) + " evento: " + didascalia.evento + "   " +
-                                   std::string(ombra) + " altri valori",
-                               colonne));
+        const std::string evento = std::string(pieno) + " evento: " + didascalia.evento;
+        const std::string altri = std::string(ombra) + " altri valori";
+        if (colonneDi(evento) + 3 + colonneDi(altri) <= colonne) {
+            righe.push_back(evento + "   " + altri);
+        } else {
+            aggiungi(righe, aCapo(evento, colonne));
+            righe.push_back(altri);
+        }
     }
-    righe.push_back(std::string(larghezzaEtichetta, ' ') + "  P(N = k), k = arrivi");
+    const std::string rientro(std::min(larghezzaEtichetta + 2, colonne / 3), ' ');
+    for (const auto& riga : aCapo(intestazione(barre, soloPrimo), colonne - rientro.size())) {
+        righe.push_back(rientro + riga);
+    }
+    const double scala = massimo > 0.0 ? static_cast<double>(barra) / massimo : 0.0;
     for (std::size_t i = 0; i < barre.size(); ++i) {
-        const Barra& barra = barre[i];
-        const double scala = massimo > 0.0 ? static_cast<double>(spazioBarra) / massimo : 0.0;
+        const Barra& b = barre[i];
         const auto ottaviEvento =
-            static_cast<std::size_t>(std::lround(barra.probabilitaEvento * scala * 8));
-        const auto totali = static_cast<std::size_t>(std::lround(barra.probabilita * scala));
+            static_cast<std::size_t>(std::lround(b.probabilitaEvento * scala * 8));
+        const auto totali = static_cast<std::size_t>(std::lround(b.probabilita * scala));
         const std::size_t interiEvento = ottaviEvento / 8;
         const std::size_t usate = interiEvento + (ottaviEvento % 8 ? 1 : 0);
-        const std::string nome = etichetta(barra);
+        const std::string nome = etichetta(b, soloPrimo);
         righe.push_back(std::string(larghezzaEtichetta - nome.size(), ' ') + nome + " |" +
                         ripeti(pieno, interiEvento) + std::string(ottavi[ottaviEvento % 8]) +
                         ripeti(ombra, totali > usate ? totali - usate : 0) + " " + valori[i]);

@@ -47,17 +47,28 @@ std::vector<Barra> BarrePoisson(const DistribuzionePoisson& distribuzione,
     Estremi estremi = estremiVisibili(distribuzione, evento);
     const auto numero = static_cast<std::int64_t>(std::max<std::size_t>(massimo, 1));
     const std::int64_t valori = estremi.a - estremi.da + 1;
-    const std::int64_t larghezza = (valori + numero - 1) / numero;
-    // Bars of width w start at multiples of w, so that their ends are round numbers.
+    std::int64_t larghezza = (valori + numero - 1) / numero;
+    // Bars of width w start at multiples of w, so that their ends are round numbers; moving
+    // the start down may call for one bar more than asked, and then for wider bars.
+    const auto barreDa = [&](std::int64_t w) {
+        return (estremi.a - (estremi.da - estremi.da % w)) / w + 1;
+    };
+    while (barreDa(larghezza) > numero) {
+        ++larghezza;
+    }
     estremi.da -= estremi.da % larghezza;
 
     std::vector<Barra> barre;
     for (std::int64_t da = estremi.da; da <= estremi.a; da += larghezza) {
         Barra barra{da, da + larghezza - 1, distribuzione.compresa(da, da + larghezza - 1), 0.0};
+        const bool nessunArrivo = distribuzione.media() == 0.0;
+        barra.probabilitaEsatta = nessunArrivo;
+        barra.eventoEsatto = true;
         if (evento) {
             const std::int64_t primo = std::max(da, evento->primo());
             const std::int64_t ultimo = std::min(barra.a, evento->ultimo().value_or(barra.a));
-            barra.probabilitaEvento = distribuzione.compresa(primo, ultimo);
+            barra.probabilitaEvento = primo <= ultimo ? distribuzione.compresa(primo, ultimo) : 0.0;
+            barra.eventoEsatto = primo > ultimo || nessunArrivo;
         }
         barre.push_back(barra);
     }

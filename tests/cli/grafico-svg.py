@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """The SVG chart of vantrelo-calc: well-formed (xmllint), rendered (rsvg-convert), and in the
-rendered picture the event's bars are red, the others grey, on a white background.
+rendered picture the event's bars are red, the others grey, on a white background. Nothing is
+cut at the edges: every text's estimated extent lies inside the picture, ticks' labels do not
+run into each other, and the rendered picture's border is background only.
 Uso: grafico-svg.py VANTRELO-CALC CARTELLA; exit 77 (skipped) without xmllint or rsvg-convert."""
 import json
+import re
 import shutil
 import struct
 import subprocess
@@ -65,6 +68,69 @@ def vicino(c, atteso):
     return all(abs(a - b) <= 8 for a, b in zip(c[:3], atteso)) and c[3:] in ((), (255,))
 
 
+# DejaVu Sans averages under these widths a character, in units of the font size, over the
+# texts of a chart (digits 0.64, lower case less, spaces 0.32); bold is wider.
+LARGHEZZA_MEDIA = 0.62
+LARGHEZZA_MEDIA_GRASSETTO = 0.69
+
+
+def estensione(testo, radice):
+    """The box (x0, y0, x1, y1) a text element takes, from its anchor and font size."""
+    contenuto = "".join(testo.itertext())
+    corpo = float(testo.get("font-size") or radice.get("font-size") or 16)
+    fattore = LARGHEZZA_MEDIA_GRASSETTO if testo.get("font-weight") == "bold" else LARGHEZZA_MEDIA
+    larghezza = len(contenuto) * corpo * fattore
+    ancora = testo.get("text-anchor", "start")
+    sposta = {"start": 0, "middle": -larghezza / 2, "end": -larghezza}[ancora]
+    trasforma = testo.get("transform")
+    if trasforma:
+        # Only translate(x y) rotate(-90), as the y axis's title is written.
+        tx, ty = map(float, re.match(r"translate\(([-\d.]+) ([-\d.]+)\) rotate\(-90\)$",
+                                     trasforma).groups())
+        return (tx - corpo * 0.8, ty - sposta - larghezza, tx + corpo * 0.3, ty - sposta)
+    x, y = float(testo.get("x")), float(testo.get("y"))
+    return (x + sposta, y - corpo * 0.8, x + sposta + larghezza, y + corpo * 0.3)
+
+
+def cifre_significative(etichetta):
+    mantissa = etichetta.split("e")[0].replace(".", "").replace("-", "")
+    return len(mantissa.strip("0")) or 1
+
+
+def controlla_nulla_tagliato(svg, png, argomenti):
+    radice = ET.parse(svg).getroot()
+    _, _, larghezza, altezza = map(float, radice.get("viewBox").split())
+    testi = list(radice.iter(SVG + "text"))
+    assert testi, argomenti
+    for testo in testi:
+        x0, y0, x1, y1 = estensione(testo, radice)
+        assert x0 >= 0 and y0 >= 0 and x1 <= larghezza and y1 <= altezza, \
+            (argomenti, "".join(testo.itertext()), (x0, y0, x1, y1))
+        contenuto = "".join(testo.itertext())
+        # The picture is UTF-8: "più", not "piu'".
+        assert not re.search(r"[aeiou]'(?![A-Za-z])", contenuto), (argomenti, contenuto)
+    assert any("Probabilità" in "".join(t.itertext()) for t in testi), argomenti
+    # The ticks' labels under the x axis: about four significant digits, apart.
+    basso = max(float(t.get("y")) for t in testi if t.get("y") and
+                re.fullmatch(r"[\d.e+]+", "".join(t.itertext())))
+    tacche = sorted((estensione(t, radice) for t in testi
+                     if t.get("y") and float(t.get("y")) == basso), key=lambda e: e[0])
+    etichette = [("".join(t.itertext())) for t in testi if t.get("y") and float(t.get("y")) == basso]
+    assert len(tacche) >= 2, (argomenti, etichette)
+    assert all(cifre_significative(e) <= 5 for e in etichette), (argomenti, etichette)
+    for prima, dopo in zip(tacche, tacche[1:]):
+        assert prima[2] < dopo[0], (argomenti, etichette)
+    # Rendered: the outermost two pixels all round are background, so no text reaches the edge.
+    subprocess.run(["rsvg-convert", "-o", str(png), str(svg)], check=True)
+    righe, canali = pixel_png(png)
+    bordo = [(x, y) for y in range(len(righe)) for x in (0, 1, len(righe[0]) // canali - 2,
+                                                       len(righe[0]) // canali - 1)]
+    bordo += [(x, y) for x in range(len(righe[0]) // canali) for y in (0, 1, len(righe) - 2,
+                                                                      len(righe) - 1)]
+    for x, y in bordo:
+        assert colore((righe, canali), x, y)[:3] == (255, 255, 255), (argomenti, x, y)
+
+
 def main():
     programma, cartella = sys.argv[1], Path(sys.argv[2])
     if not shutil.which("xmllint") or not shutil.which("rsvg-convert"):
@@ -99,6 +165,15 @@ def main():
         assert visibili == attesi, (argomenti, visibili, attesi)
         assert rossi > 0 and rossi <= attesi, (argomenti, rossi, attesi)
         print(f"{' '.join(argomenti)}: {rossi} barre rosse, {len(rettangoli) - rossi} grigie")
+    # The cases that were cut: a long event at m = 1e6, m = 1e9, m = 0, and "più".
+    for argomenti in (["6", "30", "minori", "2"], ["6e7", "1", "tra", "999000", "1001000"],
+                      ["6e10", "1"], ["6e10", "1", "tra", "999999999", "1000000000"],
+                      ["0", "30", "minori", "2"], ["60", "1", "maggiori", "1"],
+                      ["60", "1", "al-piu", "123456789"]):
+        subprocess.run([programma, "grafico", *argomenti, "-o", str(svg)], check=True,
+                       capture_output=True)
+        controlla_nulla_tagliato(svg, png, argomenti)
+        print(f"{' '.join(argomenti)}: nulla tagliato")
     return 0
 
 

@@ -1,0 +1,295 @@
+#include "EsecuzioneProgramma.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace vantrelo::test {
+namespace {
+
+using Argomenti = std::vector<std::string>;
+
+EsitoProgramma esegui(const Argomenti& argomenti) {
+    return EseguiProgramma(VANTRELO_CALC_PERCORSO, argomenti);
+}
+
+// Columns on a terminal: code points, each block character one column.
+std::size_t colonne(const std::string& riga) {
+    return static_cast<std::size_t>(std::count_if(riga.begin(), riga.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+bool iniziaCon(const std::string& testo, const std::string& inizio) {
+    return testo.rfind(inizio, 0) == 0;
+}
+
+struct CasoTerminale {
+    std::string nome;
+    Argomenti valori;
+    std::string titolo; // the whole title, which may be wrapped but never cut
+    bool raggruppate;   // whether each row holds several values of k
+};
+
+struct Larghezza {
+    std::string columns;
+    std::size_t limite;
+};
+
+void PrintTo(const CasoTerminale& caso, std::ostream* flusso) {
+    *flusso << caso.nome;
+}
+
+void PrintTo(const Larghezza& larghezza, std::ostream* flusso) {
+    *flusso << "COLUMNS=" << larghezza.columns;
+}
+
+class GraficoTerminale : public ::testing::TestWithParam<std::tuple<CasoTerminale, Larghezza>> {};
+
+// Never wider than the terminal (at least 30 columns) nor than 160; the title and the legend
+// wrapped between words, so that their text is all there, the title's "%" with it; each row
+// with its value in percent; rows of several values said so in the header.
+TEST_P(GraficoTerminale, EntroLaLarghezzaSenzaTagliare) {
+    const auto& [caso, larghezza] = GetParam();
+    ImpostaAmbiente("COLUMNS", larghezza.columns);
+    Argomenti argomenti{"grafico", "--terminale"};
+    argomenti.insert(argomenti.end(), caso.valori.begin(), caso.valori.end());
+    const EsitoProgramma esito = esegui(argomenti);
+    ASSERT_EQ(esito.stato, 0) << esito.errori;
+    const auto righe = RigheDi(esito.uscita);
+    std::size_t piuLarga = 0;
+    for (const auto& riga : righe) {
+        EXPECT_LE(colonne(riga), larghezza.limite) << riga;
+        piuLarga = std::max(piuLarga, colonne(riga));
+    }
+    // The bars take the room there is: a wide terminal gets wide bars.
+    EXPECT_GT(piuLarga, larghezza.limite * 3 / 4);
+
+    const auto prima = std::find_if(righe.begin(), righe.end(),
+                                    [](const std::string& r) { return r.find(" |") != r.npos; });
+    ASSERT_NE(prima, righe.end());
+    std::string sopra;
+    for (auto r = righe.begin(); r != prima; ++r) {
+        sopra += (sopra.empty() ? "" : " ") + *r;
+    }
+    EXPECT_NE(sopra.find(caso.titolo), std::string::npos) << sopra;
+    if (caso.valori.size() > 2) {
+        EXPECT_NE(sopra.find("altri valori"), std::string::npos) << sopra;
+        EXPECT_NE(sopra.find("evento: " + caso.titolo.substr(2, caso.titolo.find(')') - 2)),
+                  std::string::npos)
+            << sopra;
+    }
+    EXPECT_EQ(sopra.find("P(N = k)") == std::string::npos, caso.raggruppate) << sopra;
+    EXPECT_EQ(sopra.find("valori a riga") != std::string::npos, caso.raggruppate) << sopra;
+    for (auto r = prima; r != righe.end(); ++r) {
+        EXPECT_EQ(r->substr(r->size() - 2), " %") << *r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grafico, GraficoTerminale,
+    ::testing::Combine(
+        ::testing::Values(
+            CasoTerminale{"esempio", {"6", "30", "minori", "2"}, "P(N < 2) = 19.91482735 %", false},
+            CasoTerminale{"tra",
+                          {"6e7", "1", "tra", "999000", "1001000"},
+                          "P(999000 <= N <= 1001000) = 68.29314226 %",
+                          true},
+            CasoTerminale{"m1e9",
+                          {"6e10", "1", "maggiori", "1000000000"},
+                          "P(N > 1000000000) = 49.99915896 %",
+                          true},
+            CasoTerminale{"m0", {"0", "30", "almeno", "1"}, "P(N >= 1) = 0 %", false}),
+        ::testing::Values(Larghezza{"20", 30}, Larghezza{"30", 30}, Larghezza{"40", 40},
+                          Larghezza{"80", 80}, Larghezza{"100000", 160})),
+    [](const auto& info) {
+        return std::get<0>(info.param).nome + "_COLUMNS" + std::get<1>(info.param).columns;
+    });
+
+// With no arrivals every value is exact: 0 is 0, not a value too small to show.
+TEST(Grafico, SenzaArriviLoZeroEZero) {
+    ImpostaAmbiente("COLUMNS", "80");
+    const EsitoProgramma esito = esegui({"grafico", "0", "30", "minori", "2", "--terminale"});
+    ASSERT_EQ(esito.stato, 0) << esito.errori;
+    const auto righe = RigheDi(esito.uscita);
+    EXPECT_EQ(righe.front(), "P(N < 2) = 100 %");
+    EXPECT_NE(std::find(righe.begin(), righe.end(), "1 | 0 %"), righe.end()) << esito.uscita;
+    EXPECT_EQ(esito.uscita.find('<' + std::string(" 2.2")), std::string::npos) << esito.uscita;
+
+    const auto file = std::filesystem::temp_directory_path() / "vantrelo-grafico-zero.svg";
+    const auto documento = nlohmann::json::parse(
+        esegui({"grafico", "--json", "0", "30", "maggiori", "2", "-o", file.string()}).uscita);
+    std::filesystem::remove(file);
+    EXPECT_EQ(documento["probabilita"], 0.0);
+    EXPECT_EQ(documento["sotto_minimo_normale"], false);
+    for (const auto& barra : documento["barre"]) {
+        EXPECT_EQ(barra["sotto_minimo_normale"], false) << barra;
+    }
+    EXPECT_EQ(documento["barre"][1]["p"], 0.0);
+}
+
+// One of a unit is said in the singular, in the terminal as in the SVG.
+TEST(Grafico, UnMinutoUnArrivoAllOra) {
+    ImpostaAmbiente("COLUMNS", "80");
+    const EsitoProgramma esito = esegui({"grafico", "1", "1", "--terminale"});
+    ASSERT_EQ(esito.stato, 0) << esito.errori;
+    EXPECT_EQ(RigheDi(esito.uscita).at(1), "1 arrivo all'ora, 1 minuto: m = 0.01666666667");
+    const EsitoProgramma svg = esegui({"grafico", "--dato", "minuti", "60", "1", "-o", "-"});
+    EXPECT_NE(svg.uscita.find(">1 arrivo all'ora, 1 minuto: m = 0.01666666667<"),
+              std::string::npos);
+}
+
+// The file's lines: its name, and the values in one column after the tab.
+TEST(Grafico, IPassaggiAllineati) {
+    const auto file = std::filesystem::temp_directory_path() / "vantrelo-grafico-passi.svg";
+    const EsitoProgramma esito =
+        esegui({"grafico", "6e7", "1", "tra", "999000", "1001000", "-o", file.string()});
+    ASSERT_EQ(esito.stato, 0) << esito.errori;
+    EXPECT_TRUE(std::filesystem::file_size(file) > 1000);
+    std::filesystem::remove(file);
+    const auto righe = RigheDi(esito.uscita);
+    EXPECT_EQ(righe.back(), "Grafico: 120 barre in " + file.string());
+    std::size_t conTab = 0;
+    for (const auto& riga : righe) {
+        if (const auto tab = riga.find('\t'); tab != std::string::npos) {
+            EXPECT_EQ(tab, righe.front().find('\t')) << riga;
+            ++conTab;
+        }
+    }
+    EXPECT_EQ(conTab, 6U);
+    EXPECT_TRUE(iniziaCon(righe.at(6), "P(999000 <= N <= 1001000)\t= 0.68293142"));
+}
+
+// The answer's object: the derived quantities and the steps first, then the answer; each
+// object of probabilities says whether one is below the smallest normal double. With
+// --terminale the chart's lines, exactly as the terminal gets them.
+TEST(Grafico, OggettoJson) {
+    ImpostaAmbiente("COLUMNS", "60");
+    const auto file = std::filesystem::temp_directory_path() / "vantrelo-grafico-json.svg";
+    const Argomenti valori{"6", "30", "minori", "2", "--terminale"};
+    Argomenti conJson{"grafico", "--json", "-o", file.string()};
+    conJson.insert(conJson.end(), valori.begin(), valori.end());
+    const EsitoProgramma esito = esegui(conJson);
+    ASSERT_EQ(esito.stato, 0) << esito.errori;
+    EXPECT_EQ(esito.errori, "");
+    const auto documento = nlohmann::ordered_json::parse(esito.uscita);
+    std::vector<std::string> chiavi;
+    for (const auto& [chiave, valore] : documento.items()) {
+        chiavi.push_back(chiave);
+    }
+    EXPECT_EQ(chiavi, (std::vector<std::string>{"esito", "sottocomando", "grandezze", "passaggi",
+                                                "evento", "probabilita", "sotto_minimo_normale",
+                                                "file", "terminale", "barre"}));
+    EXPECT_EQ(documento["grandezze"]["m"], 3.0);
+    EXPECT_EQ(documento["passaggi"].back(), "P(N < 2)\t= 0.1991482735");
+    EXPECT_EQ(documento["sotto_minimo_normale"], false);
+    EXPECT_EQ(documento["barre"].size(), 15U);
+    for (const auto& barra : documento["barre"]) {
+        EXPECT_EQ(barra["sotto_minimo_normale"], false) << barra;
+    }
+    Argomenti senzaJson{"grafico"};
+    senzaJson.insert(senzaJson.end(), valori.begin(), valori.end());
+    EXPECT_EQ(documento["terminale"].get<std::vector<std::string>>(),
+              RigheDi(esegui(senzaJson).uscita));
+    std::filesystem::remove(file);
+}
+
+// Far out in the tail, the event's probability is below the smallest normal double: said so.
+TEST(Grafico, BarreSottoIlMinimoNormale) {
+    const auto documento = nlohmann::json::parse(
+        esegui({"grafico", "--json", "6", "30", "maggiori", "3000", "--terminale"}).uscita);
+    EXPECT_EQ(documento["probabilita"], 0.0);
+    EXPECT_EQ(documento["sotto_minimo_normale"], true);
+}
+
+struct CasoRifiutato {
+    std::string nome;
+    Argomenti argomenti;
+    std::string messaggio; // a piece of the message
+};
+
+void PrintTo(const CasoRifiutato& caso, std::ostream* flusso) {
+    *flusso << caso.nome;
+}
+
+class GraficoRifiutato : public ::testing::TestWithParam<CasoRifiutato> {};
+
+// Two charts on one stdout, or a name that promises another format: a usage fault, saying
+// why, and nothing written on stdout.
+TEST_P(GraficoRifiutato, ConIlMotivo) {
+    const auto& caso = GetParam();
+    Argomenti argomenti{"grafico"};
+    argomenti.insert(argomenti.end(), caso.argomenti.begin(), caso.argomenti.end());
+    const EsitoProgramma esito = esegui(argomenti);
+    EXPECT_EQ(esito.stato, 2);
+    EXPECT_EQ(esito.uscita, "");
+    EXPECT_NE(esito.errori.find(caso.messaggio), std::string::npos) << esito.errori;
+
+    argomenti.insert(argomenti.begin() + 1, "--json");
+    const auto documento = nlohmann::json::parse(esegui(argomenti).uscita);
+    EXPECT_EQ(documento["errore"]["tipo"], "uso");
+    EXPECT_NE(documento["errore"]["messaggio"].get<std::string>().find(caso.messaggio),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grafico, GraficoRifiutato,
+    ::testing::Values(CasoRifiutato{"OStdoutETerminale",
+                                    {"6", "30", "-o", "-", "--terminale"},
+                                    "entrambi su stdout"},
+                      CasoRifiutato{"TerminaleEOStdout",
+                                    {"6", "30", "--terminale", "-o", "-"},
+                                    "entrambi su stdout"},
+                      CasoRifiutato{"Png", {"6", "30", "-o", "g.png"}, "solo in SVG"},
+                      CasoRifiutato{"PdfMaiuscolo",
+                                    {"6", "30", "minori", "2", "-o", "g.PDF", "--terminale"},
+                                    "solo in SVG"}),
+    [](const auto& info) { return info.param.nome; });
+
+// A folder that refuses writing: "permesso negato". As root every folder takes a file, so the
+// case needs a file system that refuses even root (sysfs), or an ordinary user.
+TEST(Grafico, PermessoNegato) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the permission bits are Linux's";
+#else
+    const auto cartella = std::filesystem::temp_directory_path() / "vantrelo-grafico-chiusa";
+    std::filesystem::create_directories(cartella);
+    std::filesystem::permissions(cartella, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_exec);
+    std::string percorso = (cartella / "g.svg").string();
+    if (std::ofstream(percorso)) {
+        std::filesystem::remove(percorso);
+        percorso = "/sys/vantrelo-grafico.svg";
+        if (!std::filesystem::is_directory("/sys") || std::ofstream(percorso)) {
+            GTEST_SKIP() << "nothing here refuses a file";
+        }
+    }
+    const EsitoProgramma esito = esegui({"grafico", "6", "30", "-o", percorso});
+    std::filesystem::permissions(cartella, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(cartella);
+    EXPECT_EQ(esito.stato, 1);
+    EXPECT_NE(esito.errori.find("'" + percorso + "': permesso negato"), std::string::npos)
+        << esito.errori;
+#endif
+}
+
+// Upper case is still SVG; a name without an extension is taken as it is.
+TEST(Grafico, NomiAccettati) {
+    for (const std::string nome : {"vantrelo-G.SVG", "vantrelo-grafico"}) {
+        const auto file = std::filesystem::temp_directory_path() / nome;
+        const EsitoProgramma esito = esegui({"grafico", "6", "30", "-o", file.string()});
+        EXPECT_EQ(esito.stato, 0) << esito.errori;
+        std::ifstream letto(file);
+        std::string inizio;
+        std::getline(letto, inizio);
+        EXPECT_EQ(inizio, "<?xml version='1.0' encoding='UTF-8'?>");
+        std::filesystem::remove(file);
+    }
+}
+
+} // namespace
+} // namespace vantrelo::test
