@@ -12,6 +12,17 @@ namespace {
 // Beyond it a search for lines or agents gives up: no accepted load needs so many.
 constexpr std::int64_t massimoLinee = std::int64_t{1} << 53;
 
+// A search may try a value twice (an end of its bracket, again as the estimate's end): it is
+// shown once, as a reader follows the values tried.
+void annota(std::vector<PassoErlang>& passi, double provato, double valore) {
+    const bool nuovo = std::none_of(passi.begin(), passi.end(), [&](const PassoErlang& passo) {
+        return passo.provato == provato;
+    });
+    if (nuovo) {
+        passi.push_back({provato, valore});
+    }
+}
+
 // Positive doubles are ordered as their bit patterns: a bisection on them ends in 64 steps.
 double daBit(std::uint64_t bit) {
     return std::bit_cast<double>(bit);
@@ -166,7 +177,7 @@ std::optional<LineeNecessarie> CercaLineeErlangB(double traffico, double bloccoM
     LineeNecessarie esito;
     const auto prova = [&](std::int64_t n) {
         const double b = ProbabilitaBlocco(static_cast<double>(n), traffico);
-        esito.passi.push_back({static_cast<double>(n), b});
+        annota(esito.passi, static_cast<double>(n), b);
         return b <= bloccoMassimo;
     };
     // B(0, A) = 1: at least one line unless the target allows every call to be lost.
@@ -193,7 +204,7 @@ std::optional<TrafficoSostenibile> CercaTrafficoErlangB(double linee, double blo
     TrafficoSostenibile esito;
     const auto prova = [&](double a) {
         const double b = ProbabilitaBlocco(linee, a);
-        esito.passi.push_back({a, b});
+        annota(esito.passi, a, b);
         return b <= bloccoMassimo;
     };
     double traffico = 0.0;
@@ -219,7 +230,7 @@ std::optional<TrafficoSostenibile> CercaTrafficoErlangB(double linee, double blo
         const double logMassimo = std::log(bloccoMassimo);
         const auto scarto = [&](double a) {
             const double b = ProbabilitaBlocco(linee, a);
-            esito.passi.push_back({a, b});
+            annota(esito.passi, a, b);
             return std::log(b) - logMassimo;
         };
         const double stima = lo > 0.0 ? stimaRadice(lo, scarto(lo), hi, scarto(hi), scarto) : lo;
@@ -240,7 +251,7 @@ std::optional<AgentiNecessari> CercaAgentiErlangC(double traffico,
     const auto prova = [&](std::int64_t n) {
         const AttesaErlang attesa = CalcolaAttesaErlang(n, traffico);
         const double valore = valoreObiettivo(attesa, obiettivo);
-        esito.passi.push_back({static_cast<double>(n), valore});
+        annota(esito.passi, static_cast<double>(n), valore);
         return soddisfa(attesa, obiettivo, valore);
     };
     // The smallest N > A: floor(A) is at most A, so never stable.
@@ -276,7 +287,7 @@ std::optional<TrafficoServito> CercaTrafficoErlangC(std::int64_t agenti,
     const auto prova = [&](double a) {
         const AttesaErlang attesa = CalcolaAttesaErlang(agenti, a);
         const double valore = valoreObiettivo(attesa, obiettivo);
-        esito.passi.push_back({a, valore});
+        annota(esito.passi, a, valore);
         return soddisfa(attesa, obiettivo, valore);
     };
     // A = 0 meets any target that can be met; A = N is not stable. The estimate is on a
@@ -285,7 +296,7 @@ std::optional<TrafficoServito> CercaTrafficoErlangC(std::int64_t agenti,
     const auto scarto = [&](double a) {
         const AttesaErlang attesa = CalcolaAttesaErlang(agenti, a);
         const double valore = valoreObiettivo(attesa, obiettivo);
-        esito.passi.push_back({a, valore});
+        annota(esito.passi, a, valore);
         return obiettivo.tipo == TipoObiettivo::livelloServizio
                    ? obiettivo.livello - valore
                    : attesa.probabilitaAttesa * obiettivo.durataMedia - obiettivo.soglia * (n - a);

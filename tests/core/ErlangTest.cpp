@@ -371,5 +371,27 @@ TEST(Erlang, MinimoMultiplo) {
     EXPECT_FALSE(MinimoMultiplo({1, 0}, {1, 19}));
 }
 
+// Each value a search tried is shown once: the ends of its bracket are not listed again when
+// the estimate starts from them.
+TEST(RicercheErlang, OgniValoreProvatoUnaVolta) {
+    const auto distinti = [](const std::vector<PassoErlang>& passi) {
+        std::vector<double> provati;
+        for (const auto& passo : passi) {
+            provati.push_back(passo.provato);
+        }
+        std::sort(provati.begin(), provati.end());
+        return std::adjacent_find(provati.begin(), provati.end()) == provati.end() &&
+               !provati.empty();
+    };
+    const ObiettivoAttesa ottantaVenti{TipoObiettivo::livelloServizio, 0.8, 20, 180, {}};
+    const ObiettivoAttesa asaVenti{TipoObiettivo::attesaMedia, 0.0, 20, 180, {}};
+    EXPECT_TRUE(distinti(CercaTrafficoErlangB(15, 0.01)->passi));
+    EXPECT_TRUE(distinti(CercaTrafficoErlangB(100000, 0.01)->passi));
+    EXPECT_TRUE(distinti(CercaLineeErlangB(8.108, 0.01)->passi));
+    EXPECT_TRUE(distinti(CercaAgentiErlangC(10, ottantaVenti)->passi));
+    EXPECT_TRUE(distinti(CercaTrafficoErlangC(14, ottantaVenti)->passi));
+    EXPECT_TRUE(distinti(CercaTrafficoErlangC(14, asaVenti)->passi));
+}
+
 } // namespace
 } // namespace vantrelo
