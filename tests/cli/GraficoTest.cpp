@@ -283,9 +283,12 @@ TEST(Grafico, NomiAccettati) {
         const auto file = std::filesystem::temp_directory_path() / nome;
         const EsitoProgramma esito = esegui({"grafico", "6", "30", "-o", file.string()});
         EXPECT_EQ(esito.stato, 0) << esito.errori;
-        std::ifstream letto(file);
         std::string inizio;
-        std::getline(letto, inizio);
+        {
+            // Closed before the removal: Windows removes no file that is open.
+            std::ifstream letto(file);
+            std::getline(letto, inizio);
+        }
         EXPECT_EQ(inizio, "<?xml version='1.0' encoding='UTF-8'?>");
         std::filesystem::remove(file);
     }
