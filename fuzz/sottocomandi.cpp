@@ -190,17 +190,24 @@ bool jsonTraLeOpzioni(const std::vector<std::string>& parole) {
     return false;
 }
 
+struct Esecuzione {
+    int stato = 0;
+    std::string uscita;
+    std::string errori;
+};
+
 class Controllo {
 public:
-    Controllo(const Comando& comando, int stato, const std::string& uscita,
-              const std::string& errori)
-        : comando_(comando), stato_(stato), uscita_(uscita), errori_(errori) {}
+    Controllo(const Comando& comando, const Esecuzione& esecuzione)
+        : comando_(comando), stato_(esecuzione.stato), uscita_(esecuzione.uscita),
+          errori_(esecuzione.errori) {}
 
     template <typename Descrizione> void Verifica(bool condizione, Descrizione&& difetto) const {
         fuzz::Verifica(condizione, [&] { return descrizione() + "\n  " + difetto(); });
     }
 
-    void verificaJson() const {
+    // Returns the error's message, if it is one.
+    std::optional<std::string> verificaJson() const {
         Verifica(!uscita_.empty() && uscita_.find('\n') == uscita_.size() - 1,
                  [] { return "con --json serve una riga sola su stdout"; });
         Verifica(errori_.empty(), [] { return "con --json stderr deve restare vuoto"; });
@@ -225,15 +232,21 @@ public:
                          errore["tipo"] == (stato_ == 2 ? "uso" : "valore") &&
                          errore["messaggio"].is_string() && !errore["messaggio"].empty(),
                      [] { return "l'errore non e' {tipo, messaggio} secondo lo stato"; });
-            return;
+            return errore["messaggio"].get<std::string>();
         }
         const auto& grandezze = documento.contains("grandezze") ? documento["grandezze"] : Json();
         const bool mediaNulla = grandezze.is_object() && grandezze.contains("m") &&
                                 grandezze["m"].is_number() && grandezze["m"].get<double>() == 0.0;
         visita(documento, false, "", mediaNulla);
+        Verifica(!documento.contains("passaggi") ||
+                     (documento["passaggi"].is_array() &&
+                      std::all_of(documento["passaggi"].begin(), documento["passaggi"].end(),
+                                  [](const Json& riga) { return riga.is_string(); })),
+                 [] { return "passaggi non un elenco di righe"; });
+        return std::nullopt;
     }
 
-    void verificaTesto() const {
+    std::optional<std::string> verificaTesto() const {
         if (stato_ != 0) {
             Verifica(uscita_.empty(), [] { return "un errore senza --json scrive su stdout"; });
             const std::string inizio = "vantrelo-calc " + comando_.parole.front() + ": ";
@@ -241,7 +254,7 @@ public:
                      [&] { return "stderr non comincia con " + Visibile(inizio); });
             Verifica(stato_ != 2 || errori_.find("\nUso: ") != std::string::npos,
                      [] { return "un errore d'uso senza l'uso"; });
-            return;
+            return errori_.substr(inizio.size(), errori_.find('\n') - inizio.size());
         }
         Verifica(errori_.empty(), [] { return "una risposta con qualcosa su stderr"; });
         Verifica(uscita_.empty() || uscita_.ends_with('\n'),
@@ -253,6 +266,7 @@ public:
             verificaRiga(riga, csv);
             csv = csv || riga == "k,p,cumulata,coda";
         }
+        return std::nullopt;
     }
 
     bool aiuto() const {
@@ -395,6 +409,34 @@ void rimuoviCartella() {
     std::filesystem::remove_all(cartella(), errore);
 }
 
+Esecuzione esegui(const Comando& comando) {
+    std::ostringstream uscita;
+    std::ostringstream errori;
+    const int stato = EseguiSottocomando(comando.parole, uscita, errori, comando.colonne);
+    // Any exception leaves the target and ends the run as a crash: main would report it as an
+    // unexpected error.
+    svuotaCartella();
+    return {stato, uscita.str(), errori.str()};
+}
+
+// Every check of one run; the error's message, if it is one.
+std::optional<std::string> verifica(const Comando& comando, const Esecuzione& esecuzione) {
+    const Controllo controllo(comando, esecuzione);
+    const int stato = esecuzione.stato;
+    controllo.Verifica(stato == 0 || stato == 1 || stato == 2,
+                       [] { return "stato fuori da 0, 1, 2"; });
+    if (controllo.aiuto()) {
+        const auto& p = comando.parole;
+        controllo.Verifica(std::find(p.begin(), p.end(), "--help") != p.end() ||
+                               std::find(p.begin(), p.end(), "-h") != p.end(),
+                           [] { return "l'aiuto senza --help"; });
+        return std::nullopt;
+    }
+    const bool json =
+        stato == 0 ? jsonTraLeOpzioni(comando.parole) : jsonTraLeParole(comando.parole);
+    return json ? controllo.verificaJson() : controllo.verificaTesto();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
@@ -415,32 +457,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         tabellaLunga(comando->parole)) {
         return -1;
     }
-
-    std::ostringstream uscita;
-    std::ostringstream errori;
-    const int stato = EseguiSottocomando(comando->parole, uscita, errori, comando->colonne);
-    // Any exception leaves the target and ends the run as a crash: main would report it as an
-    // unexpected error.
-    svuotaCartella();
-
-    const std::string testoUscita = uscita.str();
-    const std::string testoErrori = errori.str();
-    const Controllo controllo(*comando, stato, testoUscita, testoErrori);
-    controllo.Verifica(stato == 0 || stato == 1 || stato == 2,
-                       [] { return "stato fuori da 0, 1, 2"; });
-    if (controllo.aiuto()) {
-        const auto& p = comando->parole;
-        controllo.Verifica(std::find(p.begin(), p.end(), "--help") != p.end() ||
-                               std::find(p.begin(), p.end(), "-h") != p.end(),
-                           [] { return "l'aiuto senza --help"; });
+    const Esecuzione esecuzione = esegui(*comando);
+    const auto messaggio = verifica(*comando, esecuzione);
+    // -o - and --json together are a fault of use: both would write on stdout.
+    const auto& parole = comando->parole;
+    const bool svgSuStdout =
+        std::find(parole.begin(), parole.end(), "-o=-") != parole.end() ||
+        std::adjacent_find(parole.begin(), parole.end(), [](const auto& prima, const auto& dopo) {
+            return prima == "-o" && dopo == "-";
+        }) != parole.end();
+    if (jsonTraLeParole(parole) || svgSuStdout) {
         return 0;
     }
-    const bool json =
-        stato == 0 ? jsonTraLeOpzioni(comando->parole) : jsonTraLeParole(comando->parole);
-    if (json) {
-        controllo.verificaJson();
-    } else {
-        controllo.verificaTesto();
-    }
+
+    // The same words with --json: the same status and, for an error, the same message (where
+    // JSON need not turn invalid UTF-8 into U+FFFD).
+    Comando conJson = *comando;
+    conJson.parole.insert(conJson.parole.begin() + 1, "--json");
+    const Esecuzione inJson = esegui(conJson);
+    const auto messaggioJson = verifica(conJson, inJson);
+    const bool ascii = !messaggio || std::all_of(messaggio->begin(), messaggio->end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    });
+    Controllo(conJson, inJson)
+        .Verifica(inJson.stato == esecuzione.stato && (!ascii || messaggio == messaggioJson), [&] {
+            return "senza --json lo stato e' " + std::to_string(esecuzione.stato) +
+                   " e il messaggio " + Visibile(messaggio.value_or(""));
+        });
     return 0;
 }
