@@ -466,7 +466,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         std::adjacent_find(parole.begin(), parole.end(), [](const auto& prima, const auto& dopo) {
             return prima == "-o" && dopo == "-";
         }) != parole.end();
-    if (jsonTraLeParole(parole) || svgSuStdout) {
+    // "--" may be an option's value, after which --json is still an option.
+    if (jsonTraLeParole(parole) || jsonTraLeOpzioni(parole) || svgSuStdout) {
         return 0;
     }
 
