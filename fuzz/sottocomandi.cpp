@@ -12,6 +12,7 @@
 //   - The subcommand: its name, or a single byte below the number of names in `nomi`, which
 //     picks one of them.
 //   - The words after it.
+// An input with a NUL byte is left out, as no command line can hold one.
 
 #include "Verifica.h"
 #include "calcolo/ImpostazioniFormato.h"
@@ -22,6 +23,7 @@
 #include "sottocomandi/EsecuzioneSottocomandi.h"
 #include "sottocomandi/GrandezzeTraffico.h"
 #include "sottocomandi/LetturaOpzioni.h"
+#include "sottocomandi/LetturaValori.h"
 
 #include <algorithm>
 #include <array>
@@ -48,10 +50,14 @@ namespace {
 constexpr auto nomi = std::to_array<std::string_view>(
     {"probabilita", "tabella", "capacita", "carico", "grafico", "erlang-b", "erlang-c"});
 
-// The keys whose numbers are probabilities, wherever they sit in the answer.
-constexpr auto chiaviProbabilita =
-    std::to_array<std::string_view>({"p", "p_evento", "cumulata", "coda", "probabilita", "rischio",
-                                     "minimo_normale", "blocco", "attesa", "livello_servizio"});
+// The keys whose numbers are probabilities, wherever they sit in the answer; not erlang-c's
+// "occupazione", above 1 for a queue that is not stable.
+constexpr auto chiaviProbabilita = std::to_array<std::string_view>(
+    {"p", "p_evento", "cumulata", "coda", "probabilita", "blocco", "attesa", "livello_servizio",
+     "rischio", "minimo_normale", "blocco_massimo", "blocchi", "livello_obiettivo"});
+// Those among them that repeat what was asked, or a constant, rather than a computed value.
+constexpr auto chiaviDate = std::to_array<std::string_view>(
+    {"rischio", "minimo_normale", "blocco_massimo", "blocchi", "livello_obiettivo"});
 
 // Bounds on what one input may ask for, so that libFuzzer's -timeout catches only real hangs.
 // A table of up to 10'000'000 rows is a legitimate answer, but takes seconds under the
@@ -79,6 +85,10 @@ std::vector<std::string> righe(std::string_view testo) {
 }
 
 std::optional<Comando> comandoDa(std::string_view testo) {
+    // The words of a command line are C strings: none holds a NUL.
+    if (testo.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
     Comando comando;
     comando.parole = righe(testo);
     auto& parole = comando.parole;
@@ -111,22 +121,23 @@ bool tabellaLunga(const std::vector<std::string>& parole) {
     if (parole.front() != "tabella") {
         return false;
     }
-    const auto letto =
-        LeggiOpzioniSottocomando({parole.begin() + 1, parole.end()}, {.intervalloTabella = true});
+    const auto letto = LeggiOpzioniSottocomando({parole.begin() + 1, parole.end()},
+                                                {.intervalloTabella = true, .media = true});
     const auto* opzioni = std::get_if<OpzioniSottocomando>(&letto);
-    if (opzioni == nullptr || opzioni->valori.size() != 2) {
+    if (opzioni == nullptr || opzioni->valori.size() != (opzioni->media ? 0 : 2)) {
         return false;
     }
     try {
-        const auto g = LeggiGrandezze(opzioni->valori[0], opzioni->valori[1],
-                                      LeggiDatoMinuti(opzioni->dato).value_or(false));
+        const DistribuzionePoisson d(GrandezzeDi(*opzioni).media);
         const std::int64_t massimo = DistribuzionePoisson::massimoK - 1;
-        const std::int64_t da = opzioni->da ? LeggiNumeroArrivi(*opzioni->da, "--da", massimo) : 0;
-        const std::int64_t a =
-            opzioni->a ? LeggiNumeroArrivi(*opzioni->a, "--a", massimo)
-                       : std::max(da, FineTabellaPredefinita(DistribuzionePoisson(g.media)));
+        const std::int64_t da = opzioni->da ? LeggiNumeroArrivi(*opzioni->da, "--da", massimo)
+                                            : InizioTabellaPredefinito(d);
+        const std::int64_t a = opzioni->a ? LeggiNumeroArrivi(*opzioni->a, "--a", massimo)
+                                          : std::max(da, FineTabellaPredefinita(d));
         return a - da >= righeMassime;
     } catch (const ErroreConversione&) {
+        return false;
+    } catch (const ErroreUsoSottocomando&) {
         return false;
     }
 }
@@ -178,7 +189,10 @@ bool jsonTraLeParole(const std::vector<std::string>& parole) {
 
 // The same for an answer, once every option has been read: an option's value is not one.
 bool jsonTraLeOpzioni(const std::vector<std::string>& parole) {
-    constexpr auto conValore = std::to_array<std::string_view>({"--dato", "--da", "--a", "-o"});
+    constexpr auto conValore = std::to_array<std::string_view>(
+        {"--dato", "--media", "--da", "--a", "-o", "--traffico", "--arrivi", "--durata-media",
+         "--linee", "--blocco", "--linee-da", "--linee-a", "--blocchi", "--operatori", "--soglia",
+         "--livello", "--asa", "--occupazione-max", "--riduzione"});
     for (std::size_t i = 1; i < parole.size() && parole[i] != "--"; ++i) {
         if (parole[i] == "--json") {
             return true;
@@ -229,7 +243,8 @@ public:
             const auto& errore = documento["errore"];
             Verifica(documento.size() == 3 && errore.is_object() && errore.size() == 2 &&
                          errore.contains("tipo") && errore.contains("messaggio") &&
-                         errore["tipo"] == (stato_ == 2 ? "uso" : "valore") &&
+                         (stato_ == 2 ? errore["tipo"] == "uso"
+                                      : errore["tipo"] == "valore" || errore["tipo"] == "file") &&
                          errore["messaggio"].is_string() && !errore["messaggio"].empty(),
                      [] { return "l'errore non e' {tipo, messaggio} secondo lo stato"; });
             return errore["messaggio"].get<std::string>();
@@ -261,10 +276,14 @@ public:
                  [] { return "stdout non finisce con un a capo"; });
         std::istringstream flusso(uscita_);
         std::string riga;
-        bool csv = false;
+        char csv = 0; // the CSV table's separator, from its heading on
         while (std::getline(flusso, riga)) {
             verificaRiga(riga, csv);
-            csv = csv || riga == "k,p,cumulata,coda";
+            for (const std::string_view intestazione : {"k,p,cumulata,coda", "k;p;cumulata;coda"}) {
+                if (csv == 0 && riga == intestazione) {
+                    csv = intestazione[1];
+                }
+            }
         }
         return std::nullopt;
     }
@@ -320,7 +339,8 @@ private:
         bool sotto = false;
         bool minuscola = false;
         for (const auto& [chiave, figlio] : oggetto.items()) {
-            if (eProbabilita(chiave) && chiave != "minimo_normale" && chiave != "rischio" &&
+            if (eProbabilita(chiave) &&
+                std::find(chiaviDate.begin(), chiaviDate.end(), chiave) == chiaviDate.end() &&
                 figlio.is_number()) {
                 const double p = figlio.get<double>();
                 sotto = sotto || p < DBL_MIN;
@@ -332,9 +352,10 @@ private:
         });
     }
 
-    // "P(...)\t= x" and "Probabilita' [%]: x" in the steps, and the values of a CSV table; a
-    // comparison may follow the number after a blank.
-    void verificaRiga(const std::string& riga, bool csv) const {
+    // "P(...)\t= x" and "Probabilita' [%]: x" in the steps, and the values of a CSV table (with
+    // --virgola ';' between fields and ',' before the decimals); a comparison may follow the
+    // number after a blank.
+    void verificaRiga(const std::string& riga, char csv) const {
         const auto numero = [](std::string_view testo) -> std::optional<double> {
             double valore = 0.0;
             const auto [fine, errore] =
@@ -363,13 +384,17 @@ private:
                 dentro(valore, 100.0);
             }
         }
-        if (csv) {
-            std::string_view resto = riga;
-            Verifica(std::count(riga.begin(), riga.end(), ',') == 3,
+        if (csv != 0) {
+            std::string conPunto = riga;
+            if (csv == ';') {
+                std::replace(conPunto.begin(), conPunto.end(), ',', '.');
+            }
+            Verifica(std::count(riga.begin(), riga.end(), csv) == 3,
                      [&] { return "riga CSV senza quattro campi: " + Visibile(riga); });
-            resto.remove_prefix(resto.find(',') + 1);
+            std::string_view resto = conPunto;
+            resto.remove_prefix(resto.find(csv) + 1);
             for (int campo = 0; campo < 3; ++campo) {
-                const auto fine = resto.find(',');
+                const auto fine = resto.find(csv);
                 dentro(resto.substr(0, fine), 1.0);
                 resto.remove_prefix(fine == std::string_view::npos ? resto.size() : fine + 1);
             }
@@ -459,15 +484,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     }
     const Esecuzione esecuzione = esegui(*comando);
     const auto messaggio = verifica(*comando, esecuzione);
-    // -o - and --json together are a fault of use: both would write on stdout.
     const auto& parole = comando->parole;
-    const bool svgSuStdout =
-        std::find(parole.begin(), parole.end(), "-o=-") != parole.end() ||
-        std::adjacent_find(parole.begin(), parole.end(), [](const auto& prima, const auto& dopo) {
-            return prima == "-o" && dopo == "-";
-        }) != parole.end();
     // "--" may be an option's value, after which --json is still an option.
-    if (jsonTraLeParole(parole) || jsonTraLeOpzioni(parole) || svgSuStdout) {
+    if (jsonTraLeParole(parole) || jsonTraLeOpzioni(parole)) {
         return 0;
     }
 
@@ -480,10 +499,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     const bool ascii = !messaggio || std::all_of(messaggio->begin(), messaggio->end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x80;
     });
+    // Unless --json cannot go with another option given (--csv, -o -), which the message says.
+    const bool incompatibile =
+        inJson.stato == 2 && messaggioJson && messaggioJson->find("--json") != std::string::npos;
     Controllo(conJson, inJson)
-        .Verifica(inJson.stato == esecuzione.stato && (!ascii || messaggio == messaggioJson), [&] {
-            return "senza --json lo stato e' " + std::to_string(esecuzione.stato) +
-                   " e il messaggio " + Visibile(messaggio.value_or(""));
-        });
+        .Verifica(incompatibile ||
+                      (inJson.stato == esecuzione.stato && (!ascii || messaggio == messaggioJson)),
+                  [&] {
+                      return "senza --json lo stato e' " + std::to_string(esecuzione.stato) +
+                             " e il messaggio " + Visibile(messaggio.value_or(""));
+                  });
     return 0;
 }
