@@ -300,7 +300,7 @@ private:
 
     void visita(const Json& valore, bool probabilita, const std::string& dove,
                 bool mediaNulla) const {
-        if (valore.is_number_float() && !zeroNegativoDato()) {
+        if (valore.is_number_float()) {
             const double numero = valore.get<double>();
             Verifica(!(numero == 0.0 && std::signbit(numero)),
                      [&] { return "-0 in " + Visibile(dove); });
@@ -399,19 +399,6 @@ private:
                 resto.remove_prefix(fine == std::string_view::npos ? resto.size() : fine + 1);
             }
         }
-    }
-
-    // KNOWN FAULT, to go with its mending: a value given as -0 (INTERVALLO, ARRIVI) comes back
-    // as -0 in the quantities, "x = -0" and "minuti":-0.0. Only this check is left out for such
-    // inputs; all the others still run on them.
-    bool zeroNegativoDato() const {
-        return std::any_of(comando_.parole.begin(), comando_.parole.end(), [](std::string_view p) {
-            p = p.substr(p.find('=') + 1);
-            char* fine = nullptr;
-            const std::string testo(p);
-            const double valore = std::strtod(testo.c_str(), &fine);
-            return !testo.empty() && *fine == '\0' && valore == 0.0 && std::signbit(valore);
-        });
     }
 
     std::string descrizione() const {
