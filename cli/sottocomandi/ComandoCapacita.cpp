@@ -31,14 +31,14 @@ RispostaSottocomando ComandoCapacita(const OpzioniSottocomando& opzioni) {
                        std::to_string(capacita.stimaIniziale));
     righe.emplace_back("Ricerca del minimo k con " + CondizioneRicerca(confronto, "k") +
                        " (dalla stima, passi di 1, 2, 4..., poi bisezione sulla coda esatta):");
+    // With no arrivals expected every tail is exact: 0 above k = 0.
+    const bool esatta = g.media == 0.0;
     const std::string codaK = CodaConfrontata(confronto, "k");
     for (const auto& passo : capacita.passi) {
-        righe.emplace_back(RigaPassoRicerca("k", passo, confronto, codaK, true));
+        righe.emplace_back(RigaPassoRicerca("k", passo, confronto, codaK, true, esatta));
     }
     righe.emplace_back("");
     const std::string k = std::to_string(capacita.k);
-    // With no arrivals expected every tail is exact: 0 above k = 0.
-    const bool esatta = g.media == 0.0;
     righe.emplace_back(CodaConfrontata(confronto, k) + "\t" +
                        UgualeProbabilita(capacita.confrontata, esatta) +
                        Verdetto(confronto, capacita.confrontata));

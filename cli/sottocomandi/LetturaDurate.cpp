@@ -33,10 +33,13 @@ double secondiNonNegativi(std::string_view numero, std::string_view testo, std::
     try {
         letto = LeggiPienaPrecisione(numero, nome);
     } catch (const ErroreConversione& errore) {
-        // The message quotes the number alone: quote what was typed.
+        // The message quotes the number alone: quote what was typed. (A message is a C string:
+        // a text holding a NUL would have cut it short of the quote.)
         const std::string messaggio = errore.what();
-        throw ErroreConversione(citato(nome, testo) +
-                                messaggio.substr(citato(nome, numero).size()));
+        const std::string quoto = citato(nome, numero);
+        throw ErroreConversione(citato(nome, testo) + (messaggio.starts_with(quoto)
+                                                           ? messaggio.substr(quoto.size())
+                                                           : " non e' un numero"));
     }
     const double secondi = letto * fattore;
     if (secondi < 0.0) {

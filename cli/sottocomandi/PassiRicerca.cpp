@@ -29,12 +29,12 @@ std::string CondizioneRicerca(const ConfrontoRischio& confronto, const std::stri
 
 std::string RigaPassoRicerca(const char* nome, const PassoRicerca& passo,
                              const ConfrontoRischio& confronto, const std::string& coda,
-                             bool intero) {
+                             bool intero, bool esatta) {
     return std::string(nome) + " = " +
            (intero ? std::to_string(static_cast<std::int64_t>(passo.provato))
                    : ScriviEsatto(passo.provato)) +
            "\t" + coda + " " +
-           (intero ? UgualeProbabilita(passo.coda) : "= " + ScriviEsatto(passo.coda)) +
+           (intero ? UgualeProbabilita(passo.coda, esatta) : "= " + ScriviEsatto(passo.coda)) +
            Verdetto(confronto, passo.coda);
 }
 

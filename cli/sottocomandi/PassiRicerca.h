@@ -19,8 +19,9 @@ std::string CondizioneRicerca(const ConfrontoRischio& confronto, const std::stri
 
 // One step of a search as a line: "k = 12\tP(N > k) = 0.01 > RISCHIO". A whole `nome` (k) is
 // written as such and its tail as a probability; a mean (m) and its tail to the last digit.
+// `esatta`: the tail is known exactly (no arrivals expected), so that a 0 is written 0.
 std::string RigaPassoRicerca(const char* nome, const PassoRicerca& passo,
                              const ConfrontoRischio& confronto, const std::string& coda,
-                             bool intero);
+                             bool intero, bool esatta = false);
 
 } // namespace vantrelo

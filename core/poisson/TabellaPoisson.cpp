@@ -103,17 +103,18 @@ private:
         } else if (k > inizio_) {
             cumulata_.aggiungi(termine_);
         }
-        return cumulata_.valore();
+        return std::min(cumulata_.valore(), 1.0);
     }
 
-    // Down the block from the library's tail at its last row.
+    // Down the block from the library's tail at its last row. Like the cumulative values, a sum
+    // that reaches 1 may round an ulp above it: no probability is shown above 1.
     void code(std::size_t righe) {
         SommaCompensata coda(d_.coda(blocco_[righe - 1].k));
         for (std::size_t i = righe; i-- > 0;) {
             if (coda.valore() < codaMinimaSommata) {
                 coda = SommaCompensata(d_.coda(blocco_[i].k));
             }
-            blocco_[i].coda = coda.valore();
+            blocco_[i].coda = std::min(coda.valore(), 1.0);
             coda.aggiungi(blocco_[i].probabilita);
         }
     }

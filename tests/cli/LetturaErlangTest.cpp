@@ -59,6 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRifiutato{"-3s", "positiva"}, CasoRifiutato{"1e300h", "al massimo"},
         CasoRifiutato{"1e999s", "rappresentabili"}, CasoRifiutato{"3,5s", "non e' un numero"}));
 
+// No command line holds a NUL, but the reader takes any text: a NUL, which ends the message
+// of the error within, is refused as a bad value, not by an out-of-range fault.
+TEST(LetturaErlang, UnaDurataConUnNulEUnValoreSbagliato) {
+    EXPECT_THROW(LeggiDurata(std::string("1\x01\0\0\0"
+                                         "80s",
+                                         8),
+                             "--durata-media"),
+                 ErroreConversione);
+}
+
 TEST(LetturaErlang, LivelloDiServizioPT) {
     const ObiettivoLivello livello = LeggiLivelloServizio("80/20");
     EXPECT_EQ(livello.frazione, 0.8);

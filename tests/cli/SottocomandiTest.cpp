@@ -783,6 +783,9 @@ TEST(Sottocomandi, CodaDiCapacitaSottoIlMinimoNormale) {
     const auto passaggi = nulla["passaggi"].get<std::vector<std::string>>();
     EXPECT_NE(std::find(passaggi.begin(), passaggi.end(), "P(N > 0)\t= 0 <= RISCHIO"),
               passaggi.end());
+    // The search's own line says the same, not "< 2.2250738585072014e-308".
+    EXPECT_NE(std::find(passaggi.begin(), passaggi.end(), "k = 0\tP(N > k) = 0 <= RISCHIO"),
+              passaggi.end());
 }
 
 // No arrivals expected: every term is an exact 0, and a zero interval has no sign.

@@ -153,5 +153,19 @@ INSTANTIATE_TEST_SUITE_P(TabellaPoisson, RigheLontane,
                                            // more from mpmath's, and from each other.
                                            CasoLontano{1e9, 999'000'000, 1'001'000'000, 1e-9}));
 
+// Compensated sums of terms that add up to 1 may round an ulp above it; a row never shows a
+// probability above 1 (the fuzzer found 1.0000000000000002 in both columns).
+TEST(TabellaPoisson, NessunaProbabilitaSopraUno) {
+    for (const double media : {2.5, 3.0, 70.2, 1e3, 1e5}) {
+        const DistribuzionePoisson d(media);
+        const auto fine = static_cast<std::int64_t>(media * 2.0 + 60.0);
+        for (const auto& riga : Tabella(d, 0, fine)) {
+            ASSERT_LE(riga.cumulata, 1.0) << "m = " << media << ", k = " << riga.k;
+            ASSERT_LE(riga.coda, 1.0) << "m = " << media << ", k = " << riga.k;
+            ASSERT_LE(riga.probabilita, 1.0) << "m = " << media << ", k = " << riga.k;
+        }
+    }
+}
+
 } // namespace
 } // namespace vantrelo
