@@ -175,6 +175,21 @@ TEST(Grafico, NomeOltreAscii) {
     std::filesystem::remove(file);
 }
 
+// -o FILE.svg and --terminale together write both, and the usage line says they may.
+TEST(Grafico, FileETerminaleInsieme) {
+    ImpostaAmbiente("COLUMNS", "80");
+    const auto file = std::filesystem::temp_directory_path() / "vantrelo-grafico-entrambi.svg";
+    std::filesystem::remove(file);
+    const EsitoProgramma esito =
+        esegui({"grafico", "6", "30", "minori", "2", "-o", file.string(), "--terminale"});
+    EXPECT_EQ(esito.stato, 0) << esito.errori;
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    std::filesystem::remove(file);
+    EXPECT_EQ(RigheDi(esito.uscita).front(), "P(N < 2) = 19.91482735 %");
+    const auto uso = RigheDi(esegui({"grafico", "--help"}).uscita).front();
+    EXPECT_NE(uso.find(" [-o FILE.svg] [--terminale] "), std::string::npos) << uso;
+}
+
 // With no arrivals every value is exact: 0 is 0, not a value too small to show.
 TEST(Grafico, SenzaArriviLoZeroEZero) {
     ImpostaAmbiente("COLUMNS", "80");
