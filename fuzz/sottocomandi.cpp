@@ -63,8 +63,8 @@ constexpr auto chiaviDate = std::to_array<std::string_view>(
 // A table of up to 10'000'000 rows is a legitimate answer, but takes seconds under the
 // sanitizers and teaches nothing a short one does not: the rows are alike.
 constexpr std::int64_t righeMassime = 20'000;
-// A wider terminal only makes longer bars, with the same arithmetic; the width's edges are 1 and
-// the graph's own minimum of 40.
+// The chart takes any width into [colonneMinimeGrafico, colonneMassimeGrafico], 30 to 160:
+// wider asks nothing new. The edges worth reaching are 1, 29-30 and 160-161, all below this.
 constexpr std::size_t colonneMassime = 1'000;
 
 using Json = nlohmann::ordered_json;

@@ -166,11 +166,12 @@ Esempio: vantrelo-calc carico 30 8 0.01
          "                        o, con minuti, il tempo fra due arrivi"},
         {"grafico",
          "il grafico a barre di P(N = k), in SVG o nel terminale",
-         "vantrelo-calc grafico [--dato minuti|lambda] [--json] (-o FILE.svg | --terminale) "
+         "vantrelo-calc grafico [--dato minuti|lambda] [--json] [-o FILE.svg] [--terminale] "
          "[--] (ARRIVI INTERVALLO | --media M) [FORMA K [K2]]",
          conValori(R"(
 Il grafico a barre di P(N = k): le barre dell'evento in rosso, le altre in grigio,
 con titoli degli assi, tacche, l'evento e la sua probabilita' nel titolo.
+Serve almeno uno fra -o e --terminale; con entrambi scrive tutti e due.
   -o FILE.svg     scrive il grafico SVG (con il suo sfondo) in FILE.svg; "-": su stdout.
                   Solo SVG: un nome con un'altra estensione (g.png) e' rifiutato
   --terminale     lo disegna nel terminale con caratteri a blocchi Unicode, entro la

@@ -33,6 +33,14 @@ bool menoTipografico(std::string_view testo) {
            testo.find("\u2013") != std::string_view::npos;
 }
 
+// An empty value is a missing one; the example is of the kind the value takes.
+void rifiutaVuoto(std::string_view testo, std::string_view nome, std::string_view esempio) {
+    if (testo.empty()) {
+        throw ErroreConversione(std::string(nome) + ": manca il valore (e' vuoto); serve " +
+                                std::string(esempio));
+    }
+}
+
 // -0 reads as 0: a zero interval or rate has no sign to show.
 double senzaSegnoDelloZero(double valore) {
     return valore + 0.0;
@@ -67,11 +75,7 @@ void controllaMedia(double media, const std::string& come) {
 } // namespace
 
 double LeggiNumero(std::string_view testo, std::string_view nome, bool percento) {
-    if (testo.empty()) {
-        throw ErroreConversione(std::string(nome) +
-                                ": manca il valore (e' vuoto); serve un numero, per esempio 6 "
-                                "o 0.5");
-    }
+    rifiutaVuoto(testo, nome, "un numero, per esempio 6 o 0.5");
     if (parolaNonFinita(testo)) {
         throw ErroreConversione(citato(testo, nome) +
                                 " non e' ammesso: serve un numero finito, scritto in cifre (per "
@@ -134,6 +138,8 @@ double LeggiIntervallo(std::string_view testo, bool maggioreDiZero) {
 
 std::int64_t LeggiNumeroArrivi(std::string_view testo, std::string_view nome,
                                std::int64_t massimo) {
+    rifiutaVuoto(testo, nome,
+                 "un numero intero da 0 a " + std::to_string(massimo) + ", per esempio 2 o 30");
     const double valore = LeggiNumero(testo, nome);
     if (valore < 0.0 || valore != std::floor(valore) || valore > static_cast<double>(massimo)) {
         throw ErroreConversione(std::string(nome) + ": '" + std::string(testo) +
@@ -144,6 +150,7 @@ std::int64_t LeggiNumeroArrivi(std::string_view testo, std::string_view nome,
 }
 
 double LeggiRischio(std::string_view testo) {
+    rifiutaVuoto(testo, "RISCHIO", "una probabilita' fra 0 e 1 esclusi, per esempio 0.01 o 1%");
     const double valore = LeggiNumero(testo, "RISCHIO", true);
     // Below the normal doubles no tail can be told from its neighbours.
     if (!(valore >= DBL_MIN && valore < 1.0)) {

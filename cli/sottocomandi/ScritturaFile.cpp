@@ -80,14 +80,23 @@ void ScriviFileSottocomando(const std::string& percorso, const std::string& cont
         throw ErroreFileSottocomando("-o: manca il nome del file (e' vuoto); serve FILE.svg, "
                                      "o - per stdout");
     }
-    if (const std::string motivo = motivoDelPercorso(percorso); !motivo.empty()) {
+    // Windows converts the UTF-8 to UTF-16, and refuses bytes that are not UTF-8.
+    fs::path file;
+    std::string motivo;
+    try {
+        file = percorsoUtf8(percorso);
+        motivo = motivoDelPercorso(percorso);
+    } catch (const std::system_error&) { // filesystem_error, or the library's own
+        motivo = "il nome non e' testo UTF-8 valido";
+    }
+    if (!motivo.empty()) {
         throw ErroreFileSottocomando(citato + motivo);
     }
     errno = 0;
-    std::ofstream file(percorso, std::ios::binary | std::ios::trunc);
-    file << contenuto;
-    file.close();
-    if (!file) {
+    std::ofstream flusso(file, std::ios::binary | std::ios::trunc);
+    flusso << contenuto;
+    flusso.close();
+    if (!flusso) {
         throw ErroreFileSottocomando(citato + motivoDiSistema(errno));
     }
 }

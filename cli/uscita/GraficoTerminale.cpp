@@ -28,21 +28,51 @@ std::size_t colonneDi(std::string_view testo) {
     }));
 }
 
-// The text in lines of at most `colonne` characters, broken between words; a "%" stays with
-// the number before it, and a word longer than a line is broken inside.
-std::vector<std::string> aCapo(const std::string& testo, std::size_t colonne) {
-    std::vector<std::string> parole;
-    std::istringstream flusso(testo);
-    for (std::string parola; flusso >> parola;) {
-        if (parola == "%" && !parole.empty()) {
-            parole.back() += " %";
-        } else {
-            parole.push_back(parola);
+// The bytes of the first `colonne` characters of a UTF-8 text: a cut there splits none.
+std::size_t byteDi(std::string_view testo, std::size_t colonne) {
+    std::size_t fine = 0;
+    for (std::size_t contate = 0; fine < testo.size(); ++fine) {
+        if ((static_cast<unsigned char>(testo[fine]) & 0xC0) != 0x80 && contate++ == colonne) {
+            break;
         }
     }
+    return fine;
+}
+
+// A relation's sign ("<", "=", "<=") reads as the start of what follows it, not as the end
+// of a line.
+bool eSegno(const std::string& parola) {
+    return parola.find_first_not_of("<>=") == std::string::npos;
+}
+
+// The text's words, with a sign joined to the word after it and a "%" to the number before.
+std::vector<std::string> paroleUnite(const std::string& testo) {
+    std::vector<std::string> parole;
+    std::string segni;
+    std::istringstream flusso(testo);
+    for (std::string parola; flusso >> parola;) {
+        if (eSegno(parola)) {
+            segni += parola + " ";
+        } else if (parola == "%" && segni.empty() && !parole.empty()) {
+            parole.back() += " %";
+        } else {
+            parole.push_back(segni + parola);
+            segni.clear();
+        }
+    }
+    if (!segni.empty()) {
+        segni.pop_back();
+        parole.push_back(segni);
+    }
+    return parole;
+}
+
+// The text in lines of at most `colonne` characters, broken between words; a word longer
+// than a line is broken inside, between characters.
+std::vector<std::string> aCapo(const std::string& testo, std::size_t colonne) {
     std::vector<std::string> righe;
     std::string riga;
-    for (std::string& parola : parole) {
+    for (std::string& parola : paroleUnite(testo)) {
         if (!riga.empty() && colonneDi(riga) + 1 + colonneDi(parola) <= colonne) {
             riga += " " + parola;
             continue;
@@ -51,8 +81,9 @@ std::vector<std::string> aCapo(const std::string& testo, std::size_t colonne) {
             righe.push_back(riga);
         }
         while (colonneDi(parola) > colonne) {
-            righe.push_back(parola.substr(0, colonne));
-            parola.erase(0, colonne);
+            const std::size_t taglio = byteDi(parola, colonne);
+            righe.push_back(parola.substr(0, taglio));
+            parola.erase(0, taglio);
         }
         riga = parola;
     }

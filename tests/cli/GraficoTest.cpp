@@ -1,4 +1,5 @@
 #include "EsecuzioneProgramma.h"
+#include "uscita/GraficoTerminale.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +23,27 @@ std::size_t colonne(const std::string& riga) {
     return static_cast<std::size_t>(std::count_if(riga.begin(), riga.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }));
+}
+
+// Whether each character's bytes are all there: a lead byte and as many continuations as
+// it announces.
+bool utf8Intero(const std::string& testo) {
+    std::size_t mancanti = 0;
+    for (const char c : testo) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) == 0x80) {
+            if (mancanti == 0) {
+                return false;
+            }
+            --mancanti;
+            continue;
+        }
+        if (mancanti != 0) {
+            return false;
+        }
+        mancanti = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
+    }
+    return mancanti == 0;
 }
 
 bool iniziaCon(const std::string& testo, const std::string& inizio) {
@@ -74,9 +96,15 @@ TEST_P(GraficoTerminale, EntroLaLarghezzaSenzaTagliare) {
     ASSERT_NE(prima, righe.end());
     std::string sopra;
     for (auto r = righe.begin(); r != prima; ++r) {
-        sopra += (sopra.empty() ? "" : " ") + *r;
+        // The header's lines are indented to the bars.
+        sopra +=
+            (sopra.empty() ? "" : " ") + r->substr(std::min(r->find_first_not_of(' '), r->size()));
     }
     EXPECT_NE(sopra.find(caso.titolo), std::string::npos) << sopra;
+    // A sign stays with what it relates: no line above the bars ends in "=" or "<".
+    for (auto r = righe.begin(); r != prima; ++r) {
+        EXPECT_EQ(r->find_last_not_of("<>="), r->size() - 1) << *r;
+    }
     if (caso.valori.size() > 2) {
         EXPECT_NE(sopra.find("altri valori"), std::string::npos) << sopra;
         EXPECT_NE(sopra.find("evento: " + caso.titolo.substr(2, caso.titolo.find(')') - 2)),
@@ -103,12 +131,64 @@ INSTANTIATE_TEST_SUITE_P(
                           {"6e10", "1", "maggiori", "1000000000"},
                           "P(N > 1000000000) = 49.99915896 %",
                           true},
-            CasoTerminale{"m0", {"0", "30", "almeno", "1"}, "P(N >= 1) = 0 %", false}),
+            CasoTerminale{"m0", {"0", "30", "almeno", "1"}, "P(N >= 1) = 0 %", false},
+            CasoTerminale{"sottoIlMinimo",
+                          {"6", "30", "maggiori", "3000"},
+                          "P(N > 3000) = < 2.2250738585072014e-306 %",
+                          false}),
         ::testing::Values(Larghezza{"20", 30}, Larghezza{"30", 30}, Larghezza{"40", 40},
                           Larghezza{"80", 80}, Larghezza{"100000", 160})),
     [](const auto& info) {
         return std::get<0>(info.param).nome + "_COLUMNS" + std::get<1>(info.param).columns;
     });
+
+// A word longer than the line is cut between characters, never inside one: each line is
+// whole UTF-8, and the lines together give the word back.
+TEST(Grafico, ParolaLungaTagliataTraCaratteri) {
+    std::string parola;
+    for (int i = 0; i < 40; ++i) {
+        parola += i % 3 == 0 ? "a" : "\u00E8";
+    }
+    const std::vector<Barra> barre{{0, 0, 1.0, 0.0, true, true}};
+    const auto righe = vantrelo::GraficoTerminale(barre, {parola, "m = 0", ""}, 30);
+    ASSERT_GE(righe.size(), 2U);
+    EXPECT_EQ(righe[0] + righe[1], parola);
+    for (const auto& riga : righe) {
+        EXPECT_TRUE(utf8Intero(riga)) << riga;
+        EXPECT_LE(colonne(riga), 30U) << riga;
+    }
+    EXPECT_EQ(colonne(righe[0]), 30U);
+}
+
+// A name beyond ASCII is the file's name: on Windows a plain narrow name would be read in
+// the ANSI code page and the chart written under another.
+TEST(Grafico, NomeOltreAscii) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      std::filesystem::path(u8"vantrelo-grafico-più.svg");
+    const auto utf8 = file.u8string();
+    const std::string nome(utf8.begin(), utf8.end());
+    std::filesystem::remove(file);
+    const EsitoProgramma esito = esegui({"grafico", "6", "30", "-o", nome});
+    EXPECT_EQ(esito.stato, 0) << esito.errori;
+    EXPECT_TRUE(std::filesystem::is_regular_file(file)) << nome;
+    EXPECT_EQ(RigheDi(esito.uscita).back(), "Grafico: 15 barre in " + nome);
+    std::filesystem::remove(file);
+}
+
+// -o FILE.svg and --terminale together write both, and the usage line says they may.
+TEST(Grafico, FileETerminaleInsieme) {
+    ImpostaAmbiente("COLUMNS", "80");
+    const auto file = std::filesystem::temp_directory_path() / "vantrelo-grafico-entrambi.svg";
+    std::filesystem::remove(file);
+    const EsitoProgramma esito =
+        esegui({"grafico", "6", "30", "minori", "2", "-o", file.string(), "--terminale"});
+    EXPECT_EQ(esito.stato, 0) << esito.errori;
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    std::filesystem::remove(file);
+    EXPECT_EQ(RigheDi(esito.uscita).front(), "P(N < 2) = 19.91482735 %");
+    const auto uso = RigheDi(esegui({"grafico", "--help"}).uscita).front();
+    EXPECT_NE(uso.find(" [-o FILE.svg] [--terminale] "), std::string::npos) << uso;
+}
 
 // With no arrivals every value is exact: 0 is 0, not a value too small to show.
 TEST(Grafico, SenzaArriviLoZeroEZero) {

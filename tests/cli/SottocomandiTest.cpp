@@ -640,6 +640,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMessaggio{{"capacita", "6", "30", ""}, 1, "RISCHIO: manca il valore (e' vuoto)"},
         CasoMessaggio{{"carico", "30", "", "0.01"}, 1, "K: manca il valore (e' vuoto)"},
         CasoMessaggio{{"tabella", "6", "30", "--da", ""}, 1, "--da: manca il valore (e' vuoto)"},
+        // Its example is of the kind the value takes: a whole number, a probability.
+        CasoMessaggio{{"probabilita", "6", "30", "<", ""},
+                      1,
+                      "K: manca il valore (e' vuoto); serve un numero intero da 0 a "},
+        CasoMessaggio{{"tabella", "6", "30", "--a", ""},
+                      1,
+                      "--a: manca il valore (e' vuoto); serve un numero intero da 0 a "},
+        CasoMessaggio{{"carico", "30", "8", ""},
+                      1,
+                      "RISCHIO: manca il valore (e' vuoto); serve una probabilita' fra 0 e 1 "
+                      "esclusi, per esempio 0.01 o 1%"},
         CasoMessaggio{
             {"tabella", "--media", "", "--a", "3"}, 1, "--media: manca il valore (e' vuoto)"},
         CasoMessaggio{{"tabella", "--dato=", "6", "30"}, 1, "--dato: manca il valore (e' vuoto)"},
