@@ -205,6 +205,16 @@ RispostaSottocomando rispostaTraffico(const TrafficoOfferto& offerto, double lin
                                 "blocco al piu' " +
                                 ScriviEsatto(bloccoMassimo));
     }
+    // The largest A is below the least positive double (the core rounds it to 0): no traffic
+    // to show, and none to turn into arrivals.
+    if (trovato->traffico == 0.0) {
+        throw ErroreConversione("--linee: con " + lineeTesto(linee) +
+                                " linee nessun traffico positivo ha un blocco al piu' " +
+                                ScriviEsatto(bloccoMassimo) +
+                                ": il massimo sta sotto il piu' piccolo double positivo "
+                                "(4.9e-324 Erlang); servono piu' linee o un blocco massimo piu' "
+                                "alto");
+    }
     RispostaSottocomando risposta;
     auto& righe = risposta.righe;
     righe = RigheTraffico(offerto);

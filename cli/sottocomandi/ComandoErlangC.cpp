@@ -244,8 +244,15 @@ void aggiungiTurno(const Richiesta& r, std::int64_t operatori, std::vector<std::
     if (!r.riduzione) {
         return;
     }
-    // S < 1, so some staff is always enough.
-    const std::int64_t inTurno = *PersonaleConAssenze(operatori, *r.riduzione);
+    // S < 1, so some staff is enough, but near 1 it may be more than an int64 counts.
+    const auto personale = PersonaleConAssenze(operatori, *r.riduzione);
+    if (!personale) {
+        throw ErroreConversione("--riduzione: con S = " + ScriviEsatto(*r.riduzione) + " e " +
+                                std::to_string(operatori) +
+                                " operatori, gli operatori in turno sarebbero piu' di quanti se "
+                                "ne possano contare; serve una riduzione minore");
+    }
+    const std::int64_t inTurno = *personale;
     righe.emplace_back("operatori in turno = minimo M con M (1 - S) >= N\t= " +
                        std::to_string(inTurno));
     documento["operatori_in_turno"] = inTurno;

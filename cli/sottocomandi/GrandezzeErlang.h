@@ -15,7 +15,8 @@ DocumentoJson JsonTraffico(const TrafficoOfferto& offerto);
 
 // A traffic found for a holding time: lambda = A / the holding time in hours. The lines
 // "lambda = A / durata" and "arrivi = 60 / lambda", and the JSON's "arrivi_ora" and
-// "minuti_tra_arrivi" beside the answer.
+// "minuti_tra_arrivi" beside the answer. ErroreConversione when lambda is beyond the doubles
+// (a holding time far below a second).
 struct ArriviTrovati {
     double arriviOra = 0.0;
     double minutiTraArrivi = 0.0;

@@ -59,6 +59,13 @@ bool TrafficoDato(const OpzioniSottocomando& opzioni) {
         throw ErroreUsoSottocomando("il traffico si da' una volta sola: --traffico A, oppure "
                                     "--arrivi ARRIVI con --durata-media DURATA");
     }
+    if (opzioni.dato) {
+        DatoMinuti(opzioni); // its word, even where it is not used
+        if (!arrivi) {
+            throw ErroreUsoSottocomando("--dato vale solo con --arrivi: dice come leggere gli "
+                                        "arrivi, e il traffico qui non ne viene");
+        }
+    }
     if (arrivi && !Data(opzioni, "--durata-media")) {
         throw ErroreUsoSottocomando("--arrivi vuole anche --durata-media DURATA: il traffico e' "
                                     "A = lambda * durata media in ore");

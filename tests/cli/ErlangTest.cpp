@@ -448,6 +448,40 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    "--occupazione-max"}));
 
+// Inputs that once gave an answer with undefined or meaningless figures, or let a wrong word by.
+INSTANTIATE_TEST_SUITE_P(
+    Riparati, ErlangErrati,
+    ::testing::Values(
+        // more staff on shift than an int64 holds
+        CasoErrato{{"erlang-c", "--traffico", "1e7", "--durata-media", "180s", "--livello", "80/20",
+                    "--riduzione", "0.999999999999"},
+                   1,
+                   "in turno"},
+        // a holding time so short that the arrivals per hour are not finite
+        CasoErrato{{"erlang-c", "--operatori", "1e7", "--durata-media", "1e-300s", "--asa", "1e9s"},
+                   1,
+                   "arrivi all'ora"},
+        CasoErrato{{"erlang-b", "--linee", "1e7", "--blocco", "0.5", "--durata-media", "1e-300s"},
+                   1,
+                   "arrivi all'ora"},
+        // no positive traffic meets the blocking on a fraction of a line
+        CasoErrato{
+            {"erlang-b", "--linee", "0.0001", "--blocco", "0.5"}, 1, "nessun traffico positivo"},
+        CasoErrato{{"erlang-b", "--linee", "0.0001", "--blocco", "0.5", "--durata-media", "180s"},
+                   1,
+                   "nessun traffico positivo"},
+        // --dato: its word always checked, and only with --arrivi
+        CasoErrato{{"erlang-b", "--traffico", "3", "--linee", "5", "--dato", "ore"}, 2, "--dato"},
+        CasoErrato{
+            {"erlang-c", "--traffico", "3", "--operatori", "5", "--dato", "ore"}, 2, "--dato"},
+        CasoErrato{{"erlang-b", "--traffico", "3", "--linee", "5", "--dato", "minuti"},
+                   2,
+                   "vale solo con --arrivi"},
+        CasoErrato{{"erlang-c", "--operatori", "5", "--durata-media", "3min", "--asa", "20s",
+                    "--dato", "lambda"},
+                   2,
+                   "vale solo con --arrivi"}));
+
 class AiutoErlang : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(AiutoErlang, UsoEsempiEStatiInItaliano) {
