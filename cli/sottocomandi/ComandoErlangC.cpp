@@ -350,7 +350,17 @@ void tabellaIntorno(std::int64_t trovati, const Richiesta& r, std::vector<std::s
     }
 }
 
-std::string nessunaRisposta(const ObiettivoAttesa& obiettivo) {
+std::string nessunaRisposta(const ObiettivoAttesa& obiettivo, double traffico) {
+    const bool obiettivoImpossibile = obiettivo.tipo == TipoObiettivo::attesaMedia
+                                          ? obiettivo.soglia <= 0.0
+                                          : obiettivo.livello >= 1.0;
+    // A target that can be met leaves the occupancy: A / occupazione beyond what N can count.
+    if (!obiettivoImpossibile && obiettivo.occupazioneMassima) {
+        return "--occupazione-max: un'occupazione massima di " +
+               ScriviValore(*obiettivo.occupazioneMassima) + " con " + ScriviValore(traffico) +
+               " Erlang vorrebbe piu' operatori di quanti se ne possano contare; l'obiettivo "
+               "si raggiunge, serve un'occupazione massima maggiore";
+    }
     return obiettivo.tipo == TipoObiettivo::attesaMedia
                ? "--asa: un'attesa media di " + ScriviSecondi(obiettivo.soglia) +
                      " non si raggiunge con nessun numero di operatori: qualche chiamata "
@@ -362,7 +372,7 @@ RispostaSottocomando rispostaOperatori(const Richiesta& r) {
     const ObiettivoAttesa& obiettivo = *r.obiettivo;
     const auto trovati = CercaAgentiErlangC(*r.offerto.erlang, obiettivo);
     if (!trovati) {
-        throw ErroreConversione(nessunaRisposta(obiettivo));
+        throw ErroreConversione(nessunaRisposta(obiettivo, *r.offerto.erlang));
     }
     RispostaSottocomando risposta;
     auto& righe = risposta.righe;
@@ -415,7 +425,7 @@ RispostaSottocomando rispostaTraffico(const Richiesta& r) {
     const ObiettivoAttesa& obiettivo = *r.obiettivo;
     const auto trovato = CercaTrafficoErlangC(*r.operatori, obiettivo);
     if (!trovato) {
-        throw ErroreConversione(nessunaRisposta(obiettivo));
+        throw ErroreConversione(nessunaRisposta(obiettivo, *r.offerto.erlang));
     }
     RispostaSottocomando risposta;
     auto& righe = risposta.righe;

@@ -2,7 +2,9 @@
 
 #include "comune/Errori.h"
 #include "poisson/NumeriDecimali.h"
+#include "sottocomandi/GrandezzeTraffico.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -31,7 +33,7 @@ double secondiNonNegativi(std::string_view numero, std::string_view testo, std::
                           double fattore) {
     double letto = 0.0;
     try {
-        letto = LeggiPienaPrecisione(numero, nome);
+        letto = LeggiNumero(numero, nome);
     } catch (const ErroreConversione& errore) {
         // The message quotes the number alone: quote what was typed. (A message is a C string:
         // a text holding a NUL would have cut it short of the quote.)
@@ -89,16 +91,27 @@ ObiettivoLivello LeggiLivelloServizio(std::string_view testo) {
     const std::string_view percento = testo.substr(0, barra);
     const std::string_view soglia = testo.substr(barra + 1);
     ObiettivoLivello livello;
-    // P is a percentage by the convention, with or without its sign; read by moving the point.
-    livello.frazione = LeggiPienaPrecisioneOPercento(
-        percento.ends_with('%') ? std::string(percento) : std::string(percento) + "%",
-        "--livello P");
+    // P is a percentage by the convention, with or without its sign; read by moving the point,
+    // after the shared reader has said what is wrong with the digits as typed.
+    const std::string_view cifre =
+        percento.ends_with('%') ? percento.substr(0, percento.size() - 1) : percento;
+    LeggiNumero(cifre, "--livello P");
+    livello.frazione = LeggiPienaPrecisioneOPercento(std::string(cifre) + "%", "--livello P");
     if (!(livello.frazione > 0.0 && livello.frazione < 1.0)) {
         throw ErroreConversione(citato("--livello P", percento) +
                                 " non e' ammesso: serve una percentuale maggiore di 0 e minore "
                                 "di 100");
     }
-    livello.secondi = LeggiPienaPrecisione(soglia, "--livello T");
+    if (const auto cifreFinali = soglia.find_last_of("0123456789.");
+        cifreFinali != std::string_view::npos && std::ranges::any_of(unita, [&](const auto& u) {
+            return soglia.substr(cifreFinali + 1) == u.first;
+        })) {
+        // 80/20 is the convention: 20 seconds, with no unit to write.
+        throw ErroreConversione(citato("--livello T", soglia) +
+                                " non e' ammesso: T e' in secondi, senza unita' (80/20: l'80 % "
+                                "delle chiamate con risposta entro 20 secondi)");
+    }
+    livello.secondi = LeggiNumero(soglia, "--livello T");
     if (livello.secondi < 0.0 || !(livello.secondi <= durataMassimaSecondi)) {
         throw ErroreConversione(citato("--livello T", soglia) +
                                 " non e' ammesso: servono i secondi, da 0 a " +

@@ -23,7 +23,7 @@ std::string massimo() {
 
 // The rate of --arrivi as --dato says: arrivals per hour, or minutes between two.
 double arriviOra(std::string_view testo, bool datoMinuti) {
-    const double valore = LeggiPienaPrecisione(testo, "--arrivi");
+    const double valore = LeggiNumero(testo, "--arrivi");
     if (valore < 0.0) {
         throw ErroreConversione(citato("--arrivi", testo) +
                                 " non e' ammesso: deve essere positivo o zero");
@@ -101,7 +101,7 @@ TrafficoOfferto LeggiTrafficoOfferto(const OpzioniSottocomando& opzioni) {
 }
 
 double LeggiTraffico(std::string_view testo) {
-    const double valore = LeggiPienaPrecisione(testo, "--traffico");
+    const double valore = LeggiNumero(testo, "--traffico");
     if (!(valore > 0.0 && valore <= massimoErlang)) {
         throw ErroreConversione(citato("--traffico", testo) +
                                 " non e' ammesso: serve un traffico in Erlang maggiore di 0 e "
@@ -112,7 +112,7 @@ double LeggiTraffico(std::string_view testo) {
 }
 
 double LeggiLinee(std::string_view testo) {
-    const double valore = LeggiPienaPrecisione(testo, "--linee");
+    const double valore = LeggiNumero(testo, "--linee");
     if (!(valore >= 0.0 && valore <= massimoErlang)) {
         throw ErroreConversione(citato("--linee", testo) +
                                 " non e' ammesso: serve un numero di linee da 0 a " + massimo() +
@@ -122,7 +122,7 @@ double LeggiLinee(std::string_view testo) {
 }
 
 std::int64_t LeggiOperatori(std::string_view testo) {
-    const double valore = LeggiPienaPrecisione(testo, "--operatori");
+    const double valore = LeggiNumero(testo, "--operatori");
     if (!(valore >= 1.0 && valore <= massimoErlang && valore == std::floor(valore))) {
         throw ErroreConversione(citato("--operatori", testo) +
                                 " non e' ammesso: serve un numero intero di operatori da 1 a " +
@@ -132,7 +132,7 @@ std::int64_t LeggiOperatori(std::string_view testo) {
 }
 
 double LeggiBlocco(std::string_view testo, std::string_view nome) {
-    const double valore = LeggiPienaPrecisioneOPercento(testo, nome);
+    const double valore = LeggiNumero(testo, nome, true);
     // Below the normal doubles no blocking can be told from its neighbours.
     if (!(valore >= DBL_MIN && valore < 1.0)) {
         throw ErroreConversione(citato(nome, testo) +
@@ -163,7 +163,7 @@ std::vector<double> LeggiBlocchi(std::string_view testo) {
 }
 
 double LeggiOccupazioneMassima(std::string_view testo) {
-    const double valore = LeggiPienaPrecisioneOPercento(testo, "--occupazione-max");
+    const double valore = LeggiNumero(testo, "--occupazione-max", true);
     if (!(valore > 0.0 && valore <= 1.0)) {
         throw ErroreConversione(citato("--occupazione-max", testo) +
                                 " non e' ammesso: serve una frazione maggiore di 0 e al massimo "
@@ -173,7 +173,7 @@ double LeggiOccupazioneMassima(std::string_view testo) {
 }
 
 double LeggiRiduzione(std::string_view testo) {
-    const double valore = LeggiPienaPrecisioneOPercento(testo, "--riduzione");
+    const double valore = LeggiNumero(testo, "--riduzione", true);
     if (!(valore >= 0.0 && valore < 1.0)) {
         throw ErroreConversione(citato("--riduzione", testo) +
                                 " non e' ammesso: serve una frazione da 0 a 1 escluso (per "

@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
         // erlang-b: values
         CasoErrato{{"erlang-b", "--traffico", "-5", "--linee", "3"}, 1, "--traffico"},
         CasoErrato{{"erlang-b", "--traffico", "0", "--linee", "3"}, 1, "maggiore di 0"},
-        CasoErrato{{"erlang-b", "--traffico", "nan", "--linee", "3"}, 1, "non e' un numero"},
+        CasoErrato{{"erlang-b", "--traffico", "nan", "--linee", "3"}, 1, "numero finito"},
         CasoErrato{{"erlang-b", "--traffico", "1e309", "--linee", "3"}, 1, "rappresentabili"},
         CasoErrato{{"erlang-b", "--traffico", "2e7", "--linee", "3"}, 1, "10000000"},
         CasoErrato{{"erlang-b", "--traffico", "5", "--linee", "-1"}, 1, "--linee"},
@@ -480,7 +480,31 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrato{{"erlang-c", "--operatori", "5", "--durata-media", "3min", "--asa", "20s",
                     "--dato", "lambda"},
                    2,
-                   "vale solo con --arrivi"}));
+                   "vale solo con --arrivi"},
+        // the shared number reader's messages, as the Poisson subcommands give them
+        CasoErrato{{"erlang-b", "--traffico", "inf", "--linee", "3"}, 1, "numero finito"},
+        CasoErrato{{"erlang-b", "--traffico", "\u22125", "--linee", "3"}, 1, "meno tipografico"},
+        CasoErrato{{"erlang-c", "--traffico", "10", "--operatori", "14", "--durata-media", "3min",
+                    "--soglia", "\u221220s"},
+                   1,
+                   "meno tipografico"},
+        CasoErrato{
+            {"erlang-c", "--traffico", "10", "--durata-media", "3min", "--livello", "80/inf"},
+            1,
+            "numero finito"},
+        // the limit that fails is the one named
+        CasoErrato{{"erlang-c", "--traffico", "10", "--durata-media", "3min", "--asa", "20s",
+                    "--occupazione-max", "1e-300"},
+                   1,
+                   "--occupazione-max"},
+        // --livello P/T: what was typed is quoted, and T is bare seconds
+        CasoErrato{{"erlang-c", "--traffico", "10", "--durata-media", "3min", "--livello", "/20"},
+                   1,
+                   "--livello P: manca"},
+        CasoErrato{
+            {"erlang-c", "--traffico", "10", "--durata-media", "3min", "--livello", "80/20s"},
+            1,
+            "T e' in secondi, senza unita'"}));
 
 class AiutoErlang : public ::testing::TestWithParam<std::string> {};
 
