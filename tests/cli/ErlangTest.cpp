@@ -523,6 +523,39 @@ TEST_P(AiutoErlang, UsoEsempiEStatiInItaliano) {
 
 INSTANTIATE_TEST_SUITE_P(Erlang, AiutoErlang, ::testing::Values("erlang-b", "erlang-c"));
 
+// Each subcommand's table of statuses names its own faults, not the other's.
+struct StatiDellAiuto {
+    std::string nome;
+    std::vector<std::string> presenti;
+    std::vector<std::string> assenti;
+};
+
+class StatiAiutoErlang : public ::testing::TestWithParam<StatiDellAiuto> {};
+
+TEST_P(StatiAiutoErlang, SoloIPropri) {
+    const auto& caso = GetParam();
+    const EsitoProgramma esito = esegui({caso.nome, "--help"});
+    ASSERT_EQ(esito.stato, 0);
+    const auto inizio = esito.uscita.find("Stato di uscita:");
+    ASSERT_NE(inizio, std::string::npos);
+    const std::string stati = esito.uscita.substr(inizio);
+    for (const auto& parte : caso.presenti) {
+        EXPECT_NE(stati.find(parte), std::string::npos) << parte;
+    }
+    for (const auto& parte : caso.assenti) {
+        EXPECT_EQ(stati.find(parte), std::string::npos) << parte;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Erlang, StatiAiutoErlang,
+    ::testing::Values(StatiDellAiuto{"erlang-b",
+                                     {"blocco fuori da (0, 1)", "--tabella", "--dato"},
+                                     {"operatori", "riduzione", "occupazione", "P fuori"}},
+                      StatiDellAiuto{"erlang-c",
+                                     {"operatori non interi", "riduzione", "occupazione", "--dato"},
+                                     {"blocco fuori", "--tabella", "linee"}}));
+
 // Every example of the help runs and answers.
 TEST(Erlang, GliEsempiDellAiutoFunzionano) {
     for (const char* nome : {"erlang-b", "erlang-c"}) {
