@@ -22,9 +22,6 @@ namespace {
 
 enum class Domanda { attesa, operatori, traffico };
 
-// Search steps shown at each end of a long search.
-constexpr std::size_t passiAiLati = 4;
-
 // The question the options ask, from which of them are given, before any value is read.
 Domanda domandaDi(const OpzioniSottocomando& opzioni) {
     if (!opzioni.valori.empty()) {

@@ -3,6 +3,7 @@
 #include "sottocomandi/LetturaErlang.h"
 #include "uscita/DocumentoJson.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ void AggiungiArrivi(const ArriviTrovati& arrivi, std::vector<std::string>& righe
 // The steps of an answer for the JSON: its lines but the last, the answer's own, and the blank
 // line that sets it apart.
 std::vector<std::string> PassaggiDi(const std::vector<std::string>& righe);
+
+// Search steps shown at each end of a long search, in erlang-b and erlang-c alike.
+constexpr std::size_t passiAiLati = 4;
 
 // "180 s": a duration in the steps, always in seconds.
 std::string ScriviSecondi(double secondi);
