@@ -300,7 +300,7 @@ RispostaSottocomando rispostaTabella(const OpzioniSottocomando& opzioni) {
     for (std::int64_t n = forma.da; n <= forma.a; ++n) {
         auto& riga = traffici.emplace_back();
         for (const double b : forma.blocchi) {
-            riga.push_back(CercaTrafficoErlangB(static_cast<double>(n), b)->traffico);
+            riga.push_back(*TrafficoMassimoErlangB(static_cast<double>(n), b));
         }
     }
     RispostaSottocomando risposta;

@@ -44,6 +44,8 @@ struct TrafficoSostenibile {
 // bloccoMassimo <= 0 gives A = 0, and so does a largest A below the least positive double
 // (N a small fraction of a line, or B massimo far below N's power of the least double).
 std::optional<TrafficoSostenibile> CercaTrafficoErlangB(double linee, double bloccoMassimo);
+// The same traffic alone, without the steps and B's terms: for a table of many searches.
+std::optional<double> TrafficoMassimoErlangB(double linee, double bloccoMassimo);
 
 // What Erlang C is asked to meet.
 enum class TipoObiettivo {
