@@ -64,14 +64,6 @@ void AggiungiArrivi(const ArriviTrovati& arrivi, std::vector<std::string>& righe
     documento["minuti_tra_arrivi"] = arrivi.minutiTraArrivi;
 }
 
-std::vector<std::string> PassaggiDi(const std::vector<std::string>& righe) {
-    std::vector<std::string> passaggi(righe.begin(), righe.end() - 1);
-    if (!passaggi.empty() && passaggi.back().empty()) {
-        passaggi.pop_back();
-    }
-    return passaggi;
-}
-
 std::string ScriviSecondi(double secondi) {
     return ScriviValore(secondi) + " s";
 }

@@ -26,10 +26,6 @@ ArriviTrovati ArriviDelTraffico(double traffico, double durataSecondi);
 void AggiungiArrivi(const ArriviTrovati& arrivi, std::vector<std::string>& righe,
                     DocumentoJson& documento);
 
-// The steps of an answer for the JSON: its lines but the last, the answer's own, and the blank
-// line that sets it apart.
-std::vector<std::string> PassaggiDi(const std::vector<std::string>& righe);
-
 // Search steps shown at each end of a long search, in erlang-b and erlang-c alike.
 constexpr std::size_t passiAiLati = 4;
 
