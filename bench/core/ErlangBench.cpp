@@ -47,6 +47,14 @@ void TrafficoBPerUnoPerCento(benchmark::State& stato) {
 }
 BENCHMARK(TrafficoBPerUnoPerCento)->Unit(benchmark::kMicrosecond);
 
+// The same search as a cell of erlang-b --tabella, without its steps.
+void TrafficoBSenzaPassi(benchmark::State& stato) {
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(TrafficoMassimoErlangB(traffico, 0.01));
+    }
+}
+BENCHMARK(TrafficoBSenzaPassi)->Unit(benchmark::kMicrosecond);
+
 // C, the service level and the ASA with 100 300 agents.
 void AttesaDiretta(benchmark::State& stato) {
     for (auto _ : stato) {

@@ -98,9 +98,43 @@ Esempi: vantrelo-calc erlang-c --traffico 10 --operatori 14 --durata-media 180s 
         vantrelo-calc erlang-c --operatori 14 --durata-media 180s --livello 80/20
 )";
 
+// The statuses, each subcommand its own: they close the help, before the JSON error.
+inline constexpr std::string_view statiErlangB = R"(
+Stato di uscita:
+  0  risposta data, o aiuto
+  1  un valore non ammesso: non un numero, non finito, negativo, una durata senza
+     unita' o di 0, un blocco fuori da (0, 1), A oltre 1e7, N oltre 1e7, un blocco
+     che nessun traffico raggiunge (0 linee, o un massimo sotto il piu' piccolo
+     double), una durata media cosi' breve che gli arrivi all'ora non si scrivono;
+     per --tabella righe o livelli oltre i limiti
+  2  uso sbagliato: opzione sconosciuta o ripetuta, un valore senza opzione, non
+     due dei tre dati, --arrivi senza --durata-media, --dato fuori da minuti|lambda
+     o senza --arrivi, --tabella con i dati di una domanda, --csv senza --tabella
+)";
+
+inline constexpr std::string_view statiErlangC = R"(
+Stato di uscita:
+  0  risposta data (anche quella di una coda che cresce senza fine), o aiuto
+  1  un valore non ammesso: non un numero, non finito, negativo, una durata senza
+     unita', operatori non interi, P fuori da (0, 100), una T di --livello con
+     l'unita', una riduzione da 1 in su (o cosi' vicina a 1 che gli operatori in
+     turno non si contano), un'occupazione massima non in (0, 1] (o cosi' piccola
+     che nessun numero di operatori la rispetta), A o N oltre 1e7, un obiettivo che
+     nessuna risposta raggiunge, una durata media cosi' breve che gli arrivi all'ora
+     non si scrivono
+  2  uso sbagliato: opzione sconosciuta o ripetuta, un valore senza opzione, dati
+     che non fanno una delle tre domande, un obiettivo o --soglia senza
+     --durata-media, due obiettivi, --dato fuori da minuti|lambda o senza --arrivi
+)";
+
+inline constexpr std::string_view erroreJsonErlang =
+    R"(Con --json anche un errore e' un solo oggetto su stdout:
+  {"esito":"errore","sottocomando":"...","errore":{"tipo":"uso"|"valore","messaggio":"..."}}
+)";
+
 inline constexpr std::string_view parteComuneErlang = R"(
 Opzioni comuni:
-  --dato minuti|lambda  come leggere --arrivi (predefinito: lambda)
+  --dato minuti|lambda  come leggere --arrivi (predefinito: lambda); solo con --arrivi
   --json                scrive un solo oggetto JSON invece delle righe
   -h, --help            mostra questo aiuto
 
@@ -108,17 +142,6 @@ Numeri: letti a piena precisione (double), con il punto come separatore decimale
 un esponente facoltativo (0.00019, 1.5e3, 1e-6), qualunque sia la lingua del sistema.
 Le probabilita' sotto il minimo double normale (2.2250738585072014e-308) sono date
 come "< 2.2250738585072014e-308": le loro cifre non sarebbero affidabili.
-
-Stato di uscita:
-  0  risposta data (anche quella di una coda che cresce senza fine), o aiuto
-  1  un valore non ammesso: non un numero, non finito, negativo, una durata senza
-     unita', un blocco fuori da (0, 1), operatori non interi, P fuori da (0, 100),
-     una riduzione da 1 in su, un'occupazione massima non in (0, 1], A o N oltre 1e7,
-     un obiettivo che nessuna risposta raggiunge
-  2  uso sbagliato: opzione sconosciuta o ripetuta, un valore senza opzione, non
-     due dei tre dati, un obiettivo senza --durata-media
-Con --json anche un errore e' un solo oggetto su stdout:
-  {"esito":"errore","sottocomando":"...","errore":{"tipo":"uso"|"valore","messaggio":"..."}}
 )";
 
 } // namespace vantrelo

@@ -83,7 +83,7 @@ RispostaSottocomando ComandoCarico(const OpzioniSottocomando& opzioni) {
     g.ore = ore;
     g.media = carico.media;
     documento["grandezze"] = JsonGrandezze(g);
-    documento["passaggi"] = std::vector<std::string>(righe.begin(), righe.end() - 1);
+    documento["passaggi"] = PassaggiDi(righe);
     documento["minuti"] = intervallo;
     documento["ore"] = ore;
     documento["k"] = k;

@@ -20,9 +20,6 @@ namespace {
 
 enum class Domanda { blocco, linee, traffico, tabella };
 
-// Search steps shown at each end of a long search.
-constexpr std::size_t passiAiLati = 4;
-
 // The question the options ask, from which of them are given, before any value is read.
 Domanda domandaDi(const OpzioniSottocomando& opzioni) {
     if (!opzioni.valori.empty()) {
@@ -205,6 +202,16 @@ RispostaSottocomando rispostaTraffico(const TrafficoOfferto& offerto, double lin
                                 "blocco al piu' " +
                                 ScriviEsatto(bloccoMassimo));
     }
+    // The largest A is below the least positive double (the core rounds it to 0): no traffic
+    // to show, and none to turn into arrivals.
+    if (trovato->traffico == 0.0) {
+        throw ErroreConversione("--linee: con " + lineeTesto(linee) +
+                                " linee nessun traffico positivo ha un blocco al piu' " +
+                                ScriviEsatto(bloccoMassimo) +
+                                ": il massimo sta sotto il piu' piccolo double positivo "
+                                "(4.9e-324 Erlang); servono piu' linee o un blocco massimo piu' "
+                                "alto");
+    }
     RispostaSottocomando risposta;
     auto& righe = risposta.righe;
     righe = RigheTraffico(offerto);
@@ -293,7 +300,7 @@ RispostaSottocomando rispostaTabella(const OpzioniSottocomando& opzioni) {
     for (std::int64_t n = forma.da; n <= forma.a; ++n) {
         auto& riga = traffici.emplace_back();
         for (const double b : forma.blocchi) {
-            riga.push_back(CercaTrafficoErlangB(static_cast<double>(n), b)->traffico);
+            riga.push_back(*TrafficoMassimoErlangB(static_cast<double>(n), b));
         }
     }
     RispostaSottocomando risposta;

@@ -22,9 +22,6 @@ namespace {
 
 enum class Domanda { attesa, operatori, traffico };
 
-// Search steps shown at each end of a long search.
-constexpr std::size_t passiAiLati = 4;
-
 // The question the options ask, from which of them are given, before any value is read.
 Domanda domandaDi(const OpzioniSottocomando& opzioni) {
     if (!opzioni.valori.empty()) {
@@ -244,8 +241,15 @@ void aggiungiTurno(const Richiesta& r, std::int64_t operatori, std::vector<std::
     if (!r.riduzione) {
         return;
     }
-    // S < 1, so some staff is always enough.
-    const std::int64_t inTurno = *PersonaleConAssenze(operatori, *r.riduzione);
+    // S < 1, so some staff is enough, but near 1 it may be more than an int64 counts.
+    const auto personale = PersonaleConAssenze(operatori, *r.riduzione);
+    if (!personale) {
+        throw ErroreConversione("--riduzione: con S = " + ScriviEsatto(*r.riduzione) + " e " +
+                                std::to_string(operatori) +
+                                " operatori, gli operatori in turno sarebbero piu' di quanti se "
+                                "ne possano contare; serve una riduzione minore");
+    }
+    const std::int64_t inTurno = *personale;
     righe.emplace_back("operatori in turno = minimo M con M (1 - S) >= N\t= " +
                        std::to_string(inTurno));
     documento["operatori_in_turno"] = inTurno;
@@ -343,7 +347,17 @@ void tabellaIntorno(std::int64_t trovati, const Richiesta& r, std::vector<std::s
     }
 }
 
-std::string nessunaRisposta(const ObiettivoAttesa& obiettivo) {
+std::string nessunaRisposta(const ObiettivoAttesa& obiettivo, double traffico) {
+    const bool obiettivoImpossibile = obiettivo.tipo == TipoObiettivo::attesaMedia
+                                          ? obiettivo.soglia <= 0.0
+                                          : obiettivo.livello >= 1.0;
+    // A target that can be met leaves the occupancy: A / occupazione beyond what N can count.
+    if (!obiettivoImpossibile && obiettivo.occupazioneMassima) {
+        return "--occupazione-max: un'occupazione massima di " +
+               ScriviValore(*obiettivo.occupazioneMassima) + " con " + ScriviValore(traffico) +
+               " Erlang vorrebbe piu' operatori di quanti se ne possano contare; l'obiettivo "
+               "si raggiunge, serve un'occupazione massima maggiore";
+    }
     return obiettivo.tipo == TipoObiettivo::attesaMedia
                ? "--asa: un'attesa media di " + ScriviSecondi(obiettivo.soglia) +
                      " non si raggiunge con nessun numero di operatori: qualche chiamata "
@@ -355,7 +369,7 @@ RispostaSottocomando rispostaOperatori(const Richiesta& r) {
     const ObiettivoAttesa& obiettivo = *r.obiettivo;
     const auto trovati = CercaAgentiErlangC(*r.offerto.erlang, obiettivo);
     if (!trovati) {
-        throw ErroreConversione(nessunaRisposta(obiettivo));
+        throw ErroreConversione(nessunaRisposta(obiettivo, *r.offerto.erlang));
     }
     RispostaSottocomando risposta;
     auto& righe = risposta.righe;
@@ -408,7 +422,7 @@ RispostaSottocomando rispostaTraffico(const Richiesta& r) {
     const ObiettivoAttesa& obiettivo = *r.obiettivo;
     const auto trovato = CercaTrafficoErlangC(*r.operatori, obiettivo);
     if (!trovato) {
-        throw ErroreConversione(nessunaRisposta(obiettivo));
+        throw ErroreConversione(nessunaRisposta(obiettivo, *r.offerto.erlang));
     }
     RispostaSottocomando risposta;
     auto& righe = risposta.righe;

@@ -216,7 +216,10 @@ const Sottocomando* trova(std::string_view nome) {
 std::string aiuto(const Sottocomando& s) {
     // erlang-b and erlang-c read no ARRIVI INTERVALLO: their options, statuses and notes differ.
     if (s.ammesse.erlang) {
-        return "Uso: " + std::string(s.uso) + "\n" + s.descrizione + std::string(parteComuneErlang);
+        return "Uso: " + std::string(s.uso) + "\n" + s.descrizione +
+               std::string(parteComuneErlang) +
+               std::string(s.ammesse.erlangB ? statiErlangB : statiErlangC) +
+               std::string(erroreJsonErlang);
     }
     const std::string dato(s.dato.empty() ? datoArrivi : s.dato);
     return "Uso: " + std::string(s.uso) + "\n" + s.descrizione +

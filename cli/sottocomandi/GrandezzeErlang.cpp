@@ -1,6 +1,9 @@
 #include "sottocomandi/GrandezzeErlang.h"
 
+#include "comune/Errori.h"
 #include "sottocomandi/GrandezzeTraffico.h"
+
+#include <cmath>
 
 namespace vantrelo {
 
@@ -39,6 +42,14 @@ DocumentoJson JsonTraffico(const TrafficoOfferto& offerto) {
 ArriviTrovati ArriviDelTraffico(double traffico, double durataSecondi) {
     ArriviTrovati arrivi;
     arrivi.arriviOra = traffico * 3600.0 / durataSecondi;
+    // A holding time of a few hundred powers of ten below a second gives more arrivals than a
+    // double holds: no figure to show.
+    if (!std::isfinite(arrivi.arriviOra)) {
+        throw ErroreConversione("--durata-media: con " + ScriviSecondi(durataSecondi) + " e " +
+                                ScriviValore(traffico) +
+                                " Erlang gli arrivi all'ora sarebbero piu' di quanti se ne "
+                                "possano scrivere; serve una durata media piu' lunga");
+    }
     arrivi.minutiTraArrivi = 60.0 / arrivi.arriviOra;
     return arrivi;
 }
@@ -51,14 +62,6 @@ void AggiungiArrivi(const ArriviTrovati& arrivi, std::vector<std::string>& righe
                        " minuti");
     documento["arrivi_ora"] = arrivi.arriviOra;
     documento["minuti_tra_arrivi"] = arrivi.minutiTraArrivi;
-}
-
-std::vector<std::string> PassaggiDi(const std::vector<std::string>& righe) {
-    std::vector<std::string> passaggi(righe.begin(), righe.end() - 1);
-    if (!passaggi.empty() && passaggi.back().empty()) {
-        passaggi.pop_back();
-    }
-    return passaggi;
 }
 
 std::string ScriviSecondi(double secondi) {

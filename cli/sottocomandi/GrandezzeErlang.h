@@ -3,6 +3,7 @@
 #include "sottocomandi/LetturaErlang.h"
 #include "uscita/DocumentoJson.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ DocumentoJson JsonTraffico(const TrafficoOfferto& offerto);
 
 // A traffic found for a holding time: lambda = A / the holding time in hours. The lines
 // "lambda = A / durata" and "arrivi = 60 / lambda", and the JSON's "arrivi_ora" and
-// "minuti_tra_arrivi" beside the answer.
+// "minuti_tra_arrivi" beside the answer. ErroreConversione when lambda is beyond the doubles
+// (a holding time far below a second).
 struct ArriviTrovati {
     double arriviOra = 0.0;
     double minutiTraArrivi = 0.0;
@@ -24,9 +26,8 @@ ArriviTrovati ArriviDelTraffico(double traffico, double durataSecondi);
 void AggiungiArrivi(const ArriviTrovati& arrivi, std::vector<std::string>& righe,
                     DocumentoJson& documento);
 
-// The steps of an answer for the JSON: its lines but the last, the answer's own, and the blank
-// line that sets it apart.
-std::vector<std::string> PassaggiDi(const std::vector<std::string>& righe);
+// Search steps shown at each end of a long search, in erlang-b and erlang-c alike.
+constexpr std::size_t passiAiLati = 4;
 
 // "180 s": a duration in the steps, always in seconds.
 std::string ScriviSecondi(double secondi);

@@ -11,10 +11,6 @@
 namespace vantrelo {
 namespace {
 
-std::string citato(std::string_view testo, std::string_view nome) {
-    return std::string(nome) + ": '" + std::string(testo) + "'";
-}
-
 bool parolaNonFinita(std::string_view testo) {
     if (!testo.empty() && (testo.front() == '+' || testo.front() == '-')) {
         testo.remove_prefix(1);
@@ -49,7 +45,7 @@ double senzaSegnoDelloZero(double valore) {
 double leggiNonNegativo(std::string_view testo, std::string_view nome) {
     const double valore = LeggiNumero(testo, nome);
     if (valore < 0.0) {
-        throw ErroreConversione(citato(testo, nome) +
+        throw ErroreConversione(Citato(nome, testo) +
                                 " non e' ammesso: deve essere positivo o zero");
     }
     return senzaSegnoDelloZero(valore);
@@ -58,7 +54,7 @@ double leggiNonNegativo(std::string_view testo, std::string_view nome) {
 double leggiPositivo(std::string_view testo, std::string_view nome) {
     const double valore = LeggiNumero(testo, nome);
     if (valore < 0.0) {
-        throw ErroreConversione(citato(testo, nome) +
+        throw ErroreConversione(Citato(nome, testo) +
                                 " non e' ammesso: serve un valore maggiore di zero");
     }
     return senzaSegnoDelloZero(valore);
@@ -74,15 +70,19 @@ void controllaMedia(double media, const std::string& come) {
 
 } // namespace
 
+std::string Citato(std::string_view nome, std::string_view testo) {
+    return std::string(nome) + ": '" + std::string(testo) + "'";
+}
+
 double LeggiNumero(std::string_view testo, std::string_view nome, bool percento) {
     rifiutaVuoto(testo, nome, "un numero, per esempio 6 o 0.5");
     if (parolaNonFinita(testo)) {
-        throw ErroreConversione(citato(testo, nome) +
+        throw ErroreConversione(Citato(nome, testo) +
                                 " non e' ammesso: serve un numero finito, scritto in cifre (per "
                                 "esempio 6 o 1e3)");
     }
     if (menoTipografico(testo)) {
-        throw ErroreConversione(citato(testo, nome) +
+        throw ErroreConversione(Citato(nome, testo) +
                                 " ha un segno meno tipografico (\u2212 o \u2013): si scrive con "
                                 "il trattino -, e comunque un valore negativo non e' ammesso");
     }

@@ -27,6 +27,8 @@ std::optional<bool> LeggiDatoMinuti(const std::optional<std::string>& dato);
 // what to write instead: an empty text is a missing value, "inf" and "nan" are not finite, a
 // typographic minus is not the hyphen. `percento`: "1%" is read as 0.01 too.
 double LeggiNumero(std::string_view testo, std::string_view nome, bool percento = false);
+// "--nome: 'testo'", how every message of these readers quotes a value.
+std::string Citato(std::string_view nome, std::string_view testo);
 GrandezzeTraffico LeggiGrandezze(std::string_view arrivi, std::string_view intervallo,
                                  bool datoMinuti);
 // --media M: m alone, from 0 up to the largest mean the distribution takes.

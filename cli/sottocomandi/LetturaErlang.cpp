@@ -13,19 +13,15 @@
 namespace vantrelo {
 namespace {
 
-std::string citato(std::string_view nome, std::string_view testo) {
-    return std::string(nome) + ": '" + std::string(testo) + "'";
-}
-
 std::string massimo() {
     return ScriviSignificative(massimoErlang);
 }
 
 // The rate of --arrivi as --dato says: arrivals per hour, or minutes between two.
 double arriviOra(std::string_view testo, bool datoMinuti) {
-    const double valore = LeggiPienaPrecisione(testo, "--arrivi");
+    const double valore = LeggiNumero(testo, "--arrivi");
     if (valore < 0.0) {
-        throw ErroreConversione(citato("--arrivi", testo) +
+        throw ErroreConversione(Citato("--arrivi", testo) +
                                 " non e' ammesso: deve essere positivo o zero");
     }
     if (!datoMinuti) {
@@ -59,6 +55,13 @@ bool TrafficoDato(const OpzioniSottocomando& opzioni) {
         throw ErroreUsoSottocomando("il traffico si da' una volta sola: --traffico A, oppure "
                                     "--arrivi ARRIVI con --durata-media DURATA");
     }
+    if (opzioni.dato) {
+        DatoMinuti(opzioni); // its word, even where it is not used
+        if (!arrivi) {
+            throw ErroreUsoSottocomando("--dato vale solo con --arrivi: dice come leggere gli "
+                                        "arrivi, e il traffico qui non ne viene");
+        }
+    }
     if (arrivi && !Data(opzioni, "--durata-media")) {
         throw ErroreUsoSottocomando("--arrivi vuole anche --durata-media DURATA: il traffico e' "
                                     "A = lambda * durata media in ore");
@@ -71,7 +74,7 @@ TrafficoOfferto LeggiTrafficoOfferto(const OpzioniSottocomando& opzioni) {
     if (const auto durata = Valore(opzioni, "--durata-media")) {
         offerto.durataSecondi = LeggiDurata(*durata, "--durata-media");
         if (*offerto.durataSecondi == 0.0) {
-            throw ErroreConversione(citato("--durata-media", *durata) +
+            throw ErroreConversione(Citato("--durata-media", *durata) +
                                     " non e' ammesso: una chiamata di durata 0 non occupa "
                                     "nessuno; serve una durata maggiore di zero");
         }
@@ -94,9 +97,9 @@ TrafficoOfferto LeggiTrafficoOfferto(const OpzioniSottocomando& opzioni) {
 }
 
 double LeggiTraffico(std::string_view testo) {
-    const double valore = LeggiPienaPrecisione(testo, "--traffico");
+    const double valore = LeggiNumero(testo, "--traffico");
     if (!(valore > 0.0 && valore <= massimoErlang)) {
-        throw ErroreConversione(citato("--traffico", testo) +
+        throw ErroreConversione(Citato("--traffico", testo) +
                                 " non e' ammesso: serve un traffico in Erlang maggiore di 0 e "
                                 "al massimo " +
                                 massimo());
@@ -105,9 +108,9 @@ double LeggiTraffico(std::string_view testo) {
 }
 
 double LeggiLinee(std::string_view testo) {
-    const double valore = LeggiPienaPrecisione(testo, "--linee");
+    const double valore = LeggiNumero(testo, "--linee");
     if (!(valore >= 0.0 && valore <= massimoErlang)) {
-        throw ErroreConversione(citato("--linee", testo) +
+        throw ErroreConversione(Citato("--linee", testo) +
                                 " non e' ammesso: serve un numero di linee da 0 a " + massimo() +
                                 " (anche non intero)");
     }
@@ -115,9 +118,9 @@ double LeggiLinee(std::string_view testo) {
 }
 
 std::int64_t LeggiOperatori(std::string_view testo) {
-    const double valore = LeggiPienaPrecisione(testo, "--operatori");
+    const double valore = LeggiNumero(testo, "--operatori");
     if (!(valore >= 1.0 && valore <= massimoErlang && valore == std::floor(valore))) {
-        throw ErroreConversione(citato("--operatori", testo) +
+        throw ErroreConversione(Citato("--operatori", testo) +
                                 " non e' ammesso: serve un numero intero di operatori da 1 a " +
                                 massimo());
     }
@@ -125,10 +128,10 @@ std::int64_t LeggiOperatori(std::string_view testo) {
 }
 
 double LeggiBlocco(std::string_view testo, std::string_view nome) {
-    const double valore = LeggiPienaPrecisioneOPercento(testo, nome);
+    const double valore = LeggiNumero(testo, nome, true);
     // Below the normal doubles no blocking can be told from its neighbours.
     if (!(valore >= DBL_MIN && valore < 1.0)) {
-        throw ErroreConversione(citato(nome, testo) +
+        throw ErroreConversione(Citato(nome, testo) +
                                 " non e' ammesso: serve una probabilita' maggiore di 0 e minore "
                                 "di 1 (per esempio 0.01 o 1%), almeno " +
                                 ScriviSignificative(DBL_MIN, 17));
@@ -145,7 +148,7 @@ std::vector<double> LeggiBlocchi(std::string_view testo) {
         const auto virgola = testo.find(',', inizio);
         blocchi.push_back(LeggiBlocco(testo.substr(inizio, virgola - inizio), "--blocchi"));
         if (blocchi.size() > livelliMassimi) {
-            throw ErroreConversione(citato("--blocchi", testo) + " ha troppi livelli: al massimo " +
+            throw ErroreConversione(Citato("--blocchi", testo) + " ha troppi livelli: al massimo " +
                                     std::to_string(livelliMassimi));
         }
         if (virgola == std::string_view::npos) {
@@ -156,9 +159,9 @@ std::vector<double> LeggiBlocchi(std::string_view testo) {
 }
 
 double LeggiOccupazioneMassima(std::string_view testo) {
-    const double valore = LeggiPienaPrecisioneOPercento(testo, "--occupazione-max");
+    const double valore = LeggiNumero(testo, "--occupazione-max", true);
     if (!(valore > 0.0 && valore <= 1.0)) {
-        throw ErroreConversione(citato("--occupazione-max", testo) +
+        throw ErroreConversione(Citato("--occupazione-max", testo) +
                                 " non e' ammesso: serve una frazione maggiore di 0 e al massimo "
                                 "1 (per esempio 0.85 o 85%)");
     }
@@ -166,9 +169,9 @@ double LeggiOccupazioneMassima(std::string_view testo) {
 }
 
 double LeggiRiduzione(std::string_view testo) {
-    const double valore = LeggiPienaPrecisioneOPercento(testo, "--riduzione");
+    const double valore = LeggiNumero(testo, "--riduzione", true);
     if (!(valore >= 0.0 && valore < 1.0)) {
-        throw ErroreConversione(citato("--riduzione", testo) +
+        throw ErroreConversione(Citato("--riduzione", testo) +
                                 " non e' ammesso: serve una frazione da 0 a 1 escluso (per "
                                 "esempio 0.3 o 30%)");
     }

@@ -27,7 +27,7 @@ struct TrafficoOfferto {
 
 // Whether the traffic is given (--traffico or --arrivi), for the rule of two of three before
 // any value is read. Raises ErroreUsoSottocomando for --traffico and --arrivi together and
-// for --arrivi without --durata-media.
+// for --arrivi without --durata-media, and for --dato outside its words or without --arrivi.
 bool TrafficoDato(const OpzioniSottocomando& opzioni);
 
 // Reads what TrafficoDato found, and --durata-media: ErroreConversione for a value out of range.

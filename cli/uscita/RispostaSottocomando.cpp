@@ -2,6 +2,14 @@
 
 namespace vantrelo {
 
+std::vector<std::string> PassaggiDi(const std::vector<std::string>& righe) {
+    std::vector<std::string> passaggi(righe.begin(), righe.end() - 1);
+    if (!passaggi.empty() && passaggi.back().empty()) {
+        passaggi.pop_back();
+    }
+    return passaggi;
+}
+
 std::vector<std::string> RigheAccorciate(const std::vector<std::string>& righe, std::size_t inizio,
                                          std::size_t fine, const std::string& nomeOmessi) {
     // Leaving out a single line would save nothing.

@@ -21,6 +21,10 @@ struct RispostaSottocomando {
     std::function<void(std::ostream&)> scrivi;
 };
 
+// The steps of an answer for the JSON: its lines but the last, the answer's own, and the blank
+// line that sets it apart.
+std::vector<std::string> PassaggiDi(const std::vector<std::string>& righe);
+
 // The first `inizio` and last `fine` of many lines, with one line saying how many were left
 // out in between; all of them when they are few.
 std::vector<std::string> RigheAccorciate(const std::vector<std::string>& righe, std::size_t inizio,

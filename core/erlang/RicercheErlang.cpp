@@ -197,48 +197,67 @@ std::optional<LineeNecessarie> CercaLineeErlangB(double traffico, double bloccoM
     return esito;
 }
 
+namespace {
+
+// The search of CercaTrafficoErlangB, its steps recorded into `passi` when given: a table asks
+// for thousands of answers and none of their steps.
+double trafficoMassimoB(double linee, double bloccoMassimo, std::vector<PassoErlang>* passi) {
+    const auto bloccoAnnotato = [&](double a) {
+        const double b = ProbabilitaBlocco(linee, a);
+        if (passi != nullptr) {
+            annota(*passi, a, b);
+        }
+        return b;
+    };
+    const auto prova = [&](double a) { return bloccoAnnotato(a) <= bloccoMassimo; };
+    if (!(bloccoMassimo > 0.0)) {
+        return 0.0;
+    }
+    // A bracket by doubling or halving from A = N, an estimate on log B (near linear in
+    // log A), then the bits around it.
+    double lo = 0.0;
+    double hi = std::max(linee, 1.0);
+    if (prova(hi)) {
+        do {
+            lo = hi;
+            hi *= 2.0;
+        } while (prova(hi));
+    } else {
+        for (double t = hi / 2.0; t > 0.0; t /= 2.0) {
+            if (prova(t)) {
+                lo = t;
+                break;
+            }
+            hi = t;
+        }
+    }
+    const double logMassimo = std::log(bloccoMassimo);
+    const auto scarto = [&](double a) { return std::log(bloccoAnnotato(a)) - logMassimo; };
+    const double stima = lo > 0.0 ? stimaRadice(lo, scarto(lo), hi, scarto(hi), scarto) : lo;
+    return ultimoRealeDa(stima, lo, hi, prova);
+}
+
+bool senzaTrafficoMassimo(double linee, double bloccoMassimo) {
+    return linee == 0.0 || bloccoMassimo >= 1.0;
+}
+
+} // namespace
+
 std::optional<TrafficoSostenibile> CercaTrafficoErlangB(double linee, double bloccoMassimo) {
-    if (linee == 0.0 || bloccoMassimo >= 1.0) {
+    if (senzaTrafficoMassimo(linee, bloccoMassimo)) {
         return std::nullopt;
     }
     TrafficoSostenibile esito;
-    const auto prova = [&](double a) {
-        const double b = ProbabilitaBlocco(linee, a);
-        annota(esito.passi, a, b);
-        return b <= bloccoMassimo;
-    };
-    double traffico = 0.0;
-    if (bloccoMassimo > 0.0) {
-        // A bracket by doubling or halving from A = N, an estimate on log B (near linear in
-        // log A), then the bits around it.
-        double lo = 0.0;
-        double hi = std::max(linee, 1.0);
-        if (prova(hi)) {
-            do {
-                lo = hi;
-                hi *= 2.0;
-            } while (prova(hi));
-        } else {
-            for (double t = hi / 2.0; t > 0.0; t /= 2.0) {
-                if (prova(t)) {
-                    lo = t;
-                    break;
-                }
-                hi = t;
-            }
-        }
-        const double logMassimo = std::log(bloccoMassimo);
-        const auto scarto = [&](double a) {
-            const double b = ProbabilitaBlocco(linee, a);
-            annota(esito.passi, a, b);
-            return std::log(b) - logMassimo;
-        };
-        const double stima = lo > 0.0 ? stimaRadice(lo, scarto(lo), hi, scarto(hi), scarto) : lo;
-        traffico = ultimoRealeDa(stima, lo, hi, prova);
-    }
-    esito.traffico = traffico;
-    esito.blocco = CalcolaBloccoErlang(linee, traffico);
+    esito.traffico = trafficoMassimoB(linee, bloccoMassimo, &esito.passi);
+    esito.blocco = CalcolaBloccoErlang(linee, esito.traffico);
     return esito;
+}
+
+std::optional<double> TrafficoMassimoErlangB(double linee, double bloccoMassimo) {
+    if (senzaTrafficoMassimo(linee, bloccoMassimo)) {
+        return std::nullopt;
+    }
+    return trafficoMassimoB(linee, bloccoMassimo, nullptr);
 }
 
 std::optional<AgentiNecessari> CercaAgentiErlangC(double traffico,

@@ -41,8 +41,11 @@ struct TrafficoSostenibile {
 };
 // linee >= 0 finite, bloccoMassimo finite. nullopt when there is no largest traffic: for
 // N = 0 (B = 1 at any load) and for bloccoMassimo >= 1 (every load meets it).
-// bloccoMassimo <= 0 gives A = 0.
+// bloccoMassimo <= 0 gives A = 0, and so does a largest A below the least positive double
+// (N a small fraction of a line, or B massimo far below N's power of the least double).
 std::optional<TrafficoSostenibile> CercaTrafficoErlangB(double linee, double bloccoMassimo);
+// The same traffic alone, without the steps and B's terms: for a table of many searches.
+std::optional<double> TrafficoMassimoErlangB(double linee, double bloccoMassimo);
 
 // What Erlang C is asked to meet.
 enum class TipoObiettivo {

@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
         // erlang-b: values
         CasoErrato{{"erlang-b", "--traffico", "-5", "--linee", "3"}, 1, "--traffico"},
         CasoErrato{{"erlang-b", "--traffico", "0", "--linee", "3"}, 1, "maggiore di 0"},
-        CasoErrato{{"erlang-b", "--traffico", "nan", "--linee", "3"}, 1, "non e' un numero"},
+        CasoErrato{{"erlang-b", "--traffico", "nan", "--linee", "3"}, 1, "numero finito"},
         CasoErrato{{"erlang-b", "--traffico", "1e309", "--linee", "3"}, 1, "rappresentabili"},
         CasoErrato{{"erlang-b", "--traffico", "2e7", "--linee", "3"}, 1, "10000000"},
         CasoErrato{{"erlang-b", "--traffico", "5", "--linee", "-1"}, 1, "--linee"},
@@ -448,6 +448,64 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    "--occupazione-max"}));
 
+// Inputs that once gave an answer with undefined or meaningless figures, or let a wrong word by.
+INSTANTIATE_TEST_SUITE_P(
+    Riparati, ErlangErrati,
+    ::testing::Values(
+        // more staff on shift than an int64 holds
+        CasoErrato{{"erlang-c", "--traffico", "1e7", "--durata-media", "180s", "--livello", "80/20",
+                    "--riduzione", "0.999999999999"},
+                   1,
+                   "in turno"},
+        // a holding time so short that the arrivals per hour are not finite
+        CasoErrato{{"erlang-c", "--operatori", "1e7", "--durata-media", "1e-300s", "--asa", "1e9s"},
+                   1,
+                   "arrivi all'ora"},
+        CasoErrato{{"erlang-b", "--linee", "1e7", "--blocco", "0.5", "--durata-media", "1e-300s"},
+                   1,
+                   "arrivi all'ora"},
+        // no positive traffic meets the blocking on a fraction of a line
+        CasoErrato{
+            {"erlang-b", "--linee", "0.0001", "--blocco", "0.5"}, 1, "nessun traffico positivo"},
+        CasoErrato{{"erlang-b", "--linee", "0.0001", "--blocco", "0.5", "--durata-media", "180s"},
+                   1,
+                   "nessun traffico positivo"},
+        // --dato: its word always checked, and only with --arrivi
+        CasoErrato{{"erlang-b", "--traffico", "3", "--linee", "5", "--dato", "ore"}, 2, "--dato"},
+        CasoErrato{
+            {"erlang-c", "--traffico", "3", "--operatori", "5", "--dato", "ore"}, 2, "--dato"},
+        CasoErrato{{"erlang-b", "--traffico", "3", "--linee", "5", "--dato", "minuti"},
+                   2,
+                   "vale solo con --arrivi"},
+        CasoErrato{{"erlang-c", "--operatori", "5", "--durata-media", "3min", "--asa", "20s",
+                    "--dato", "lambda"},
+                   2,
+                   "vale solo con --arrivi"},
+        // the shared number reader's messages, as the Poisson subcommands give them
+        CasoErrato{{"erlang-b", "--traffico", "inf", "--linee", "3"}, 1, "numero finito"},
+        CasoErrato{{"erlang-b", "--traffico", "\u22125", "--linee", "3"}, 1, "meno tipografico"},
+        CasoErrato{{"erlang-c", "--traffico", "10", "--operatori", "14", "--durata-media", "3min",
+                    "--soglia", "\u221220s"},
+                   1,
+                   "meno tipografico"},
+        CasoErrato{
+            {"erlang-c", "--traffico", "10", "--durata-media", "3min", "--livello", "80/inf"},
+            1,
+            "numero finito"},
+        // the limit that fails is the one named
+        CasoErrato{{"erlang-c", "--traffico", "10", "--durata-media", "3min", "--asa", "20s",
+                    "--occupazione-max", "1e-300"},
+                   1,
+                   "--occupazione-max"},
+        // --livello P/T: what was typed is quoted, and T is bare seconds
+        CasoErrato{{"erlang-c", "--traffico", "10", "--durata-media", "3min", "--livello", "/20"},
+                   1,
+                   "--livello P: manca"},
+        CasoErrato{
+            {"erlang-c", "--traffico", "10", "--durata-media", "3min", "--livello", "80/20s"},
+            1,
+            "T e' in secondi, senza unita'"}));
+
 class AiutoErlang : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(AiutoErlang, UsoEsempiEStatiInItaliano) {
@@ -464,6 +522,39 @@ TEST_P(AiutoErlang, UsoEsempiEStatiInItaliano) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Erlang, AiutoErlang, ::testing::Values("erlang-b", "erlang-c"));
+
+// Each subcommand's table of statuses names its own faults, not the other's.
+struct StatiDellAiuto {
+    std::string nome;
+    std::vector<std::string> presenti;
+    std::vector<std::string> assenti;
+};
+
+class StatiAiutoErlang : public ::testing::TestWithParam<StatiDellAiuto> {};
+
+TEST_P(StatiAiutoErlang, SoloIPropri) {
+    const auto& caso = GetParam();
+    const EsitoProgramma esito = esegui({caso.nome, "--help"});
+    ASSERT_EQ(esito.stato, 0);
+    const auto inizio = esito.uscita.find("Stato di uscita:");
+    ASSERT_NE(inizio, std::string::npos);
+    const std::string stati = esito.uscita.substr(inizio);
+    for (const auto& parte : caso.presenti) {
+        EXPECT_NE(stati.find(parte), std::string::npos) << parte;
+    }
+    for (const auto& parte : caso.assenti) {
+        EXPECT_EQ(stati.find(parte), std::string::npos) << parte;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Erlang, StatiAiutoErlang,
+    ::testing::Values(StatiDellAiuto{"erlang-b",
+                                     {"blocco fuori da (0, 1)", "--tabella", "--dato"},
+                                     {"operatori", "riduzione", "occupazione", "P fuori"}},
+                      StatiDellAiuto{"erlang-c",
+                                     {"operatori non interi", "riduzione", "occupazione", "--dato"},
+                                     {"blocco fuori", "--tabella", "linee"}}));
 
 // Every example of the help runs and answers.
 TEST(Erlang, GliEsempiDellAiutoFunzionano) {

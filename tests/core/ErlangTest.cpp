@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace vantrelo {
 namespace {
@@ -165,6 +169,25 @@ TEST(Erlang, VicinoAlCarico) {
     viciniRelativi(179978.02295349564821, *CalcolaTempiAttesa(attesa, 180).attesaMedia, 1e-12);
     viciniRelativi(2.3318607120452733242e-4, CalcolaLivelloServizio(attesa, 180, 20).livello,
                    1e-14);
+}
+
+// The table's search without steps finds the very double the full search finds, and none where
+// it finds none.
+TEST(Erlang, TrafficoMassimoSenzaPassiComeLaRicerca) {
+    const std::vector<std::pair<double, double>> casi{
+        {1, 0.001},    {1, 0.05},    {10, 0.01},   {15, 0.01},  {0.5, 0.3},
+        {0.0001, 0.5}, {2.5, 0.001}, {1000, 0.02}, {1e7, 0.05}, {9999999, 0.001},
+        {5, 0.0},      {0, 0.01},    {5, 1.0},     {50, 1e-300}};
+    for (const auto& [linee, blocco] : casi) {
+        const auto completa = CercaTrafficoErlangB(linee, blocco);
+        const auto sola = TrafficoMassimoErlangB(linee, blocco);
+        ASSERT_EQ(completa.has_value(), sola.has_value()) << linee << " " << blocco;
+        if (completa) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(completa->traffico),
+                      std::bit_cast<std::uint64_t>(*sola))
+                << linee << " " << blocco;
+        }
+    }
 }
 
 // Targets no answer meets are said so; trivial ones are answered at once.
