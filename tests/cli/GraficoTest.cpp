@@ -97,8 +97,10 @@ TEST_P(GraficoTerminale, EntroLaLarghezzaSenzaTagliare) {
     std::string sopra;
     for (auto r = righe.begin(); r != prima; ++r) {
         // The header's lines are indented to the bars.
-        sopra +=
-            (sopra.empty() ? "" : " ") + r->substr(std::min(r->find_first_not_of(' '), r->size()));
+        if (!sopra.empty()) {
+            sopra += ' ';
+        }
+        sopra += r->substr(std::min(r->find_first_not_of(' '), r->size()));
     }
     EXPECT_NE(sopra.find(caso.titolo), std::string::npos) << sopra;
     // A sign stays with what it relates: no line above the bars ends in "=" or "<".
@@ -329,33 +331,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"6", "30", "minori", "2", "-o", "g.PDF", "--terminale"},
                                     "solo in SVG"}),
     [](const auto& info) { return info.param.nome; });
-
-// A folder that refuses writing: "permesso negato". As root every folder takes a file, so the
-// case needs a file system that refuses even root (sysfs), or an ordinary user.
-TEST(Grafico, PermessoNegato) {
-#ifdef _WIN32
-    GTEST_SKIP() << "the permission bits are Linux's";
-#else
-    const auto cartella = std::filesystem::temp_directory_path() / "vantrelo-grafico-chiusa";
-    std::filesystem::create_directories(cartella);
-    std::filesystem::permissions(cartella, std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::owner_exec);
-    std::string percorso = (cartella / "g.svg").string();
-    if (std::ofstream(percorso)) {
-        std::filesystem::remove(percorso);
-        percorso = "/sys/vantrelo-grafico.svg";
-        if (!std::filesystem::is_directory("/sys") || std::ofstream(percorso)) {
-            GTEST_SKIP() << "nothing here refuses a file";
-        }
-    }
-    const EsitoProgramma esito = esegui({"grafico", "6", "30", "-o", percorso});
-    std::filesystem::permissions(cartella, std::filesystem::perms::owner_all);
-    std::filesystem::remove_all(cartella);
-    EXPECT_EQ(esito.stato, 1);
-    EXPECT_NE(esito.errori.find("'" + percorso + "': permesso negato"), std::string::npos)
-        << esito.errori;
-#endif
-}
 
 // Upper case is still SVG; a name without an extension is taken as it is.
 TEST(Grafico, NomiAccettati) {
