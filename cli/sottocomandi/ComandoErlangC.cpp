@@ -172,6 +172,17 @@ struct Misure {
     std::optional<LivelloServizio> livello; // with a threshold as well
 };
 
+// The measures a search already computed at its answer: the agents found or the traffic.
+template <class Trovato> Misure misureTrovate(const Trovato& trovato, const Richiesta& r) {
+    Misure m;
+    m.attesa = trovato.attesa;
+    m.tempi = trovato.tempi;
+    if (r.soglia) {
+        m.livello = trovato.livello;
+    }
+    return m;
+}
+
 Misure misure(std::int64_t operatori, double traffico, const Richiesta& r) {
     Misure m;
     m.attesa = CalcolaAttesaErlang(operatori, traffico);
@@ -396,12 +407,7 @@ RispostaSottocomando rispostaOperatori(const Richiesta& r) {
     righe.emplace_back("");
     const std::int64_t n = trovati->agenti;
     righe.emplace_back("N\t= " + std::to_string(n));
-    Misure m;
-    m.attesa = trovati->attesa;
-    m.tempi = trovati->tempi;
-    if (r.soglia) {
-        m.livello = trovati->livello;
-    }
+    const Misure m = misureTrovate(*trovati, r);
     righeMisure(m, righe);
     auto& documento = risposta.documento;
     documento = DocumentoSottocomando("erlang-c");
@@ -441,12 +447,7 @@ RispostaSottocomando rispostaTraffico(const Richiesta& r) {
     }
     righe.emplace_back("");
     righe.emplace_back("A massimo\t= " + ScriviEsatto(trovato->traffico) + " Erlang");
-    Misure m;
-    m.attesa = trovato->attesa;
-    m.tempi = trovato->tempi;
-    if (r.soglia) {
-        m.livello = trovato->livello;
-    }
+    const Misure m = misureTrovate(*trovato, r);
     righeMisure(m, righe);
     auto& documento = risposta.documento;
     documento = DocumentoSottocomando("erlang-c");
