@@ -42,20 +42,15 @@ double senzaSegnoDelloZero(double valore) {
     return valore + 0.0;
 }
 
-double leggiNonNegativo(std::string_view testo, std::string_view nome) {
+// A negative value is refused with the rule that holds there: where 0 is refused too (with a
+// message of its own, later), the rule named is "greater than zero".
+double leggiNonNegativo(std::string_view testo, std::string_view nome, bool zeroAmmesso = true) {
     const double valore = LeggiNumero(testo, nome);
     if (valore < 0.0) {
         throw ErroreConversione(Citato(nome, testo) +
-                                " non e' ammesso: deve essere positivo o zero");
-    }
-    return senzaSegnoDelloZero(valore);
-}
-
-double leggiPositivo(std::string_view testo, std::string_view nome) {
-    const double valore = LeggiNumero(testo, nome);
-    if (valore < 0.0) {
-        throw ErroreConversione(Citato(nome, testo) +
-                                " non e' ammesso: serve un valore maggiore di zero");
+                                (zeroAmmesso
+                                     ? " non e' ammesso: deve essere positivo o zero"
+                                     : " non e' ammesso: serve un valore maggiore di zero"));
     }
     return senzaSegnoDelloZero(valore);
 }
@@ -103,8 +98,7 @@ std::optional<bool> LeggiDatoMinuti(const std::optional<std::string>& dato) {
 GrandezzeTraffico LeggiGrandezze(std::string_view arrivi, std::string_view intervallo,
                                  bool datoMinuti) {
     GrandezzeTraffico g;
-    const double valore =
-        datoMinuti ? leggiPositivo(arrivi, "ARRIVI") : leggiNonNegativo(arrivi, "ARRIVI");
+    const double valore = leggiNonNegativo(arrivi, "ARRIVI", !datoMinuti);
     if (datoMinuti) {
         if (valore == 0.0) {
             throw ErroreConversione("ARRIVI: 0 minuti fra due arrivi vorrebbe dire infiniti "
@@ -132,8 +126,7 @@ GrandezzeTraffico LeggiMedia(std::string_view media) {
 }
 
 double LeggiIntervallo(std::string_view testo, bool maggioreDiZero) {
-    return maggioreDiZero ? leggiPositivo(testo, "INTERVALLO")
-                          : leggiNonNegativo(testo, "INTERVALLO");
+    return leggiNonNegativo(testo, "INTERVALLO", !maggioreDiZero);
 }
 
 std::int64_t LeggiNumeroArrivi(std::string_view testo, std::string_view nome,
