@@ -19,11 +19,14 @@ bool codaNulla(std::int64_t k, double media) {
     return media == 0.0 || (media <= 1.0 && k >= 200);
 }
 
-// P(N > k) as a function of the mean: the regularised lower incomplete gamma P(k + 1, m).
-double codaConMedia(std::int64_t k, double media) {
-    return codaNulla(k, media)
-               ? 0.0
-               : boost::math::gamma_p(static_cast<double>(k) + 1.0, media, PoliticaBoost());
+// Boost evaluates a double's tail in long double and rounds it: these are that value.
+long double gammaP(std::int64_t k, double media) {
+    return boost::math::gamma_p(static_cast<long double>(k) + 1.0L, static_cast<long double>(media),
+                                PoliticaBoost());
+}
+long double gammaQ(std::int64_t k, double media) {
+    return boost::math::gamma_q(static_cast<long double>(k) + 1.0L, static_cast<long double>(media),
+                                PoliticaBoost());
 }
 
 } // namespace
@@ -41,16 +44,26 @@ double DistribuzionePoisson::probabilita(std::int64_t k) const {
 }
 
 double DistribuzionePoisson::cumulata(std::int64_t k) const {
-    if (k < 0) {
-        return 0.0;
-    }
-    return codaNulla(k, media_)
-               ? 1.0
-               : boost::math::gamma_q(static_cast<double>(k) + 1.0, media_, PoliticaBoost());
+    return static_cast<double>(cumulataEstesa(k));
 }
 
 double DistribuzionePoisson::coda(std::int64_t k) const {
-    return k < 0 ? 1.0 : codaConMedia(k, media_);
+    return static_cast<double>(codaEstesa(k));
+}
+
+long double DistribuzionePoisson::cumulataEstesa(std::int64_t k) const {
+    if (k < 0) {
+        return 0.0L;
+    }
+    return codaNulla(k, media_) ? 1.0L : gammaQ(k, media_);
+}
+
+// P(N > k) as a function of the mean: the regularised lower incomplete gamma P(k + 1, m).
+long double DistribuzionePoisson::codaEstesa(std::int64_t k) const {
+    if (k < 0) {
+        return 1.0L;
+    }
+    return codaNulla(k, media_) ? 0.0L : gammaP(k, media_);
 }
 
 double DistribuzionePoisson::compresa(std::int64_t k1, std::int64_t k2) const {

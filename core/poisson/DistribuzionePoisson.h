@@ -21,6 +21,10 @@ public:
     double probabilita(std::int64_t k) const; // P(N = k)
     double cumulata(std::int64_t k) const;    // P(N <= k); 0 for k < 0
     double coda(std::int64_t k) const;        // P(N > k); 1 for k < 0
+    // The same two tails before their rounding to double, for a search that extends them to
+    // the neighbouring means.
+    long double cumulataEstesa(std::int64_t k) const;
+    long double codaEstesa(std::int64_t k) const;
     // P(k1 <= N <= k2), with no subtraction of two values near each other.
     double compresa(std::int64_t k1, std::int64_t k2) const;
 

@@ -1,5 +1,7 @@
 #include "poisson/RicerchePoisson.h"
 
+#include "poisson/SviluppoCoda.h"
+
 #include <algorithm>
 #include <bit>
 #include <boost/math/policies/policy.hpp>
@@ -7,6 +9,7 @@
 #include <boost/math/special_functions/gamma.hpp>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace vantrelo {
 namespace {
@@ -24,8 +27,8 @@ using PoliticaStima = politiche::policy<politiche::promote_double<!doppia>,
                                         politiche::overflow_error<politiche::ignore_error>>;
 
 // Below this risk the inverse of the incomplete gamma in double precision misses the largest mean
-// by up to some twenty doubles for a large K, where each exact tail costs more than the inverse
-// in long double.
+// by up to some twenty doubles for a large K; the inverse in long double lands next to it, so
+// that the steps a reader follows stay two, for about 3 us more at K = 1e5.
 constexpr double rischioStimaEstesa = 1e-30;
 
 // Positive doubles are ordered as their bit patterns: a bisection on them ends in 64 steps.
@@ -133,8 +136,19 @@ Carico CercaCarico(std::int64_t k, double rischio) {
     Carico esito;
     esito.passi.reserve(4);
     esito.confronto = ConfrontoRischio(rischio);
-    const auto confrontata = [&](double media) {
+    const auto esatta = [&](double media) {
         return esito.confronto.codaConfrontata(DistribuzionePoisson(media), k);
+    };
+    // The first mean tried is the estimate, next to the answer: its exact tail, extended to the
+    // doubles around it, answers the steps that follow.
+    std::optional<SviluppoCoda> sviluppo;
+    const auto confrontata = [&](double media) {
+        if (!sviluppo) {
+            sviluppo.emplace(k, media, esito.confronto.inferiore);
+            return sviluppo->alCentro();
+        }
+        const std::optional<double> estesa = sviluppo->a(media);
+        return estesa ? *estesa : esatta(media);
     };
     const double a = static_cast<double>(k) + 1.0;
     const auto inversa = [&](auto politica) {

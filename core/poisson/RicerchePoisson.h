@@ -54,9 +54,11 @@ struct Capacita {
 };
 Capacita CercaCapacita(const DistribuzionePoisson& distribuzione, double rischio);
 
-// The largest mean m with P(N > k) <= rischio, to the last bit of a double; k <= massimoKCarico.
-// The search starts at the inverse of the incomplete gamma and steps over the neighbouring
-// doubles in the same way, on the exact tail.
+// The largest mean m with P(N > k) <= rischio, to the last bit of a double as far as the exact
+// tail tells them apart (for a large k two neighbouring means differ by less than its error);
+// k <= massimoKCarico. The search starts at the inverse of the incomplete gamma and steps over
+// the neighbouring doubles in the same way: the exact tail at the start, extended to the doubles
+// around it (SviluppoCoda), and computed anew wherever the extension cannot decide.
 struct Carico {
     double media = 0.0;
     double coda = 0.0;        // P(N > k) at that mean
