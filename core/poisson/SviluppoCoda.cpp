@@ -12,8 +12,9 @@ namespace {
 
 namespace politiche = boost::math::policies;
 
-// The derivative enters only multiplied by a step of a few doubles, some 1e-13 of the tail or
-// less: plain double precision is ample, and five times cheaper than the exact tail.
+// The derivative enters only multiplied by a step of a few doubles, which moves the tail by a
+// small part of itself: plain double precision is ample, and some fifteen times cheaper than the
+// exact tail.
 using PoliticaTermine = politiche::policy<politiche::promote_double<false>,
                                           politiche::underflow_error<politiche::ignore_error>,
                                           politiche::denorm_error<politiche::ignore_error>,
