@@ -43,10 +43,11 @@ endif()
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # Debian's wine64 package; its /usr/bin/wine wrapper would look for a 32-bit Wine first.
-# Wine keeps its own Windows tree (the prefix) inside the build, and stays quiet.
+# Wine keeps its own Windows tree (the prefix) inside the build, and stays quiet (see the
+# script for why the output goes through files).
 find_program(VANTRELO_WINE NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
 find_program(VANTRELO_WINE NAMES wine64 wine)
 if(VANTRELO_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all ${VANTRELO_WINE})
+    ${CMAKE_CURRENT_LIST_DIR}/wine-per-ctest ${CMAKE_BINARY_DIR}/wine ${VANTRELO_WINE})
 endif()

@@ -45,8 +45,4 @@ prefisso_wine() { # folder [--server]
   # else they would hold the output pipe of the first program that started them, and the
   # caller waiting on it.
   "$wine" cmd /c exit </dev/null >/dev/null 2>&1
-  # So are the desktop's (explorer.exe /desktop, rpcss.exe), which the first program using
-  # user32 starts: rundll32 with nothing to run is one. Started by a test, they held that test
-  # open, and one of ctest's slots with it, until the last window of the run had closed.
-  "$wine" rundll32.exe </dev/null >/dev/null 2>&1
 }
