@@ -1,0 +1,344 @@
+#!/usr/bin/env python3
+"""Writes the reference table of Erlang A (M/M/N+M), computed with mpmath at 60 significant
+digits: one C++ initialiser a line, {question, N, A, AHT, patience, T, target, value, below},
+where `below` marks a value under the smallest normal double (its digits are not checked).
+
+Each value comes from the model's definition: the stationary distribution of the number in
+the system, summed term by term (the queue's terms y^j / ((x + 1) ... (x + j)), the answered
+caller's chance x / (x + i + 1) and wait, and the chance of being answered within T as an
+incomplete beta, the (i + 1)-th of x + i + 1 exponential clocks). Where the queue has more
+terms than are summed here (a long patience near or above the load: billions of terms at
+worst), the values come from the integrals of the incomplete gamma that the sums equal, by
+mpmath's quadrature on the variable t of γ(x + 1, y) = ∫_0^y t^x e^(-t) dt; the two ways are
+checked against each other first, where both can be taken. Each input is the double it is
+written as.
+
+Kept beside it as RiferimentoErlangA.inc; after a change, run
+    python3 tests/core/riferimento-erlang-a.py tests/core/RiferimentoErlangA.inc
+(a minute). Uso: riferimento-erlang-a.py FILE"""
+import sys
+
+import mpmath as mp
+
+mp.mp.dps = 60
+MINIMO_NORMALE = mp.mpf(2) ** -1022
+PRECISIONE = mp.mpf("1e-70")
+# Beyond these many terms of the queue the sums are left to the integrals.
+TERMINI_MASSIMI = 20000
+
+
+def blocco(n, a):
+    """Erlang B for whole N by its recursion, 1/B_n = 1 + (n / A) / B_(n-1), exact at 60 digits
+    (N additions of positive terms)."""
+    if a == 0:
+        return mp.mpf(0)
+    inverso = mp.mpf(1)
+    for k in range(1, n + 1):
+        inverso = 1 + k / a * inverso
+    return 1 / inverso
+
+
+class Modello:
+    """The inputs, as mpmath numbers: x = N μ / θ, y = λ / θ."""
+
+    def __init__(self, n, a, durata, pazienza):
+        self.n = n
+        self.a = mp.mpf(a)
+        self.durata = mp.mpf(durata)
+        self.pazienza = mp.mpf(pazienza)
+        rapporto = self.pazienza / self.durata
+        self.x = n * rapporto
+        self.y = self.a * rapporto
+        self.e = blocco(n, self.a)
+
+
+def termini_coda(m):
+    """The number of queue terms the sums need, or None beyond TERMINI_MASSIMI: they rise
+    while y > x + j and then fall faster than geometrically."""
+    cima = max(0, int(m.y - m.x))
+    larghezza = 40 * mp.sqrt(m.y + 1) + 200 * (m.x + 1) / max(m.x + 1 - m.y, mp.sqrt(m.x + 1))
+    stima = cima + int(larghezza) + 50
+    return stima if stima <= TERMINI_MASSIMI else None
+
+
+def per_somme(m, soglia):
+    """The measures from the definition: sums over i, the calls ahead of an arriving caller who
+    finds all N agents busy (π_(N+i) = π_N t_i). The caller with i ahead is answered with
+    probability x / (x + i + 1), after a wait of mean (1/θ) Σ_(k <= i) 1 / (x + k + 1); the
+    wait is the (i + 1)-th ring of x + i + 1 exponential clocks of rate θ, so it exceeds T when
+    at most i of them have rung by T: C_i = Σ_(k <= i) nb_k, with nb_k the negative binomial
+    terms C(x + k, k) p^k (1 - p)^(x + 1), p = 1 - e^(-θT)."""
+    x, y = m.x, m.y
+    sveglie = Sveglie(x, soglia / m.pazienza) if soglia is not None else None
+    # t_i, the queue's terms; w_i = t_i x / (x + i + 1), answered after waiting behind i.
+    t, i, massimo = mp.mpf(1), 0, mp.mpf(1)
+    termini, risposte = [], []
+    coda_media, attesa_risposte, h, oltre = mp.mpf(0), mp.mpf(0), mp.mpf(0), mp.mpf(0)
+    while True:
+        termini.append(t)
+        massimo = max(massimo, t)
+        coda_media += i * t
+        h += 1 / (x + i + 1)
+        w = t * x / (x + i + 1)
+        risposte.append(w)
+        attesa_risposte += w * h
+        if sveglie:
+            oltre += w * sveglie.cumulata(i)
+        i += 1
+        t = t * y / (x + i)
+        finito = t < massimo * PRECISIONE and y < x + i
+        if sveglie and finito:
+            finito = t * sveglie.cumulata(i) < oltre * PRECISIONE
+        if finito:
+            break
+    j_totale = mp.fsum(termini)
+    pi_n = m.e / (1 + (j_totale - 1) * m.e)
+    misure = {
+        "J": j_totale,
+        "attesa": pi_n * j_totale,
+        "complementoAttesa": (1 - m.e) / (1 + (j_totale - 1) * m.e),
+        "abbandono": pi_n * coda_media / y if y > 0 else mp.mpf(0),
+        "risposteInCoda": pi_n * mp.fsum(risposte),
+        "asaSomma": pi_n * attesa_risposte * m.pazienza,
+    }
+    if sveglie:
+        # Within T: Σ w_i (1 - C_i), the tails 1 - C_i summed from the last one down, each a
+        # sum of positive terms.
+        resto = sveglie.oltre(len(risposte) - 1)
+        entro = mp.mpf(0)
+        for k in range(len(risposte) - 1, -1, -1):
+            entro += risposte[k] * resto
+            resto += sveglie.termine(k)
+        misure["entroSoglia"] = pi_n * entro
+        misure["oltreSoglia"] = pi_n * oltre
+    return misure
+
+
+class Sveglie:
+    """The negative binomial terms nb_k of the clocks that have rung by T, their sums C_i, and
+    the tail 1 - C_i."""
+
+    def __init__(self, x, theta_t):
+        self.x = x
+        self.p = -mp.expm1(-theta_t)
+        self.termini = [mp.exp(-theta_t * (x + 1))]
+        self.cumulate = [self.termini[0]]
+
+    def termine(self, k):
+        while len(self.termini) <= k:
+            j = len(self.termini)
+            self.termini.append(self.termini[-1] * self.p * (self.x + j) / j)
+            self.cumulate.append(self.cumulate[-1] + self.termini[-1])
+        return self.termini[k]
+
+    def cumulata(self, k):
+        self.termine(k)
+        return self.cumulate[k]
+
+    def oltre(self, k):
+        """1 - C_k: as 1 minus the sum while C_k is below 1/2, else as the sum of the terms past
+        k, which fall at least geometrically past the mean."""
+        if self.p == 0:
+            return mp.mpf(0)
+        if self.cumulata(k) < 0.5:
+            return 1 - self.cumulata(k)
+        somma, j = mp.mpf(0), k + 1
+        while True:
+            termine = self.termine(j)
+            somma += termine
+            if termine < somma * PRECISIONE:
+                return somma
+            j += 1
+
+
+def misure(m, soglia):
+    """The values the table holds, from the sums or from the integrals."""
+    if termini_coda(m) is not None:
+        s = per_somme(m, soglia)
+    else:
+        s = per_integrali(m, soglia)
+    return completa(m, s)
+
+
+def completa(m, s):
+    risposte = s["complementoAttesa"] + s["risposteInCoda"]
+    valori = {
+        "attesa": s["attesa"],
+        "complementoAttesa": s["complementoAttesa"],
+        "abbandono": s["abbandono"],
+        "complementoAbbandono": risposte,
+        "attesaMedia": s["abbandono"] * m.pazienza,
+        "asa": s["asaSomma"] / risposte,
+        "attesaRitardati": s["abbandono"] * m.pazienza / s["attesa"] if s["attesa"] > 0 else 0,
+        "occupazione": m.a * risposte / m.n,
+    }
+    if "oltreSoglia" in s:
+        oltre = s["oltreSoglia"]
+        valori["complementoLivello"] = s["abbandono"] + oltre
+        entro = s["entroSoglia"]
+        valori["livello"] = s["complementoAttesa"] + entro
+        valori["complementoRisposte"] = oltre / risposte
+        valori["livelloRisposte"] = valori["livello"] / risposte
+    return valori
+
+
+def integrale_t(m, peso, da, a):
+    """∫_da^a t^x e^(-t) peso(t) dt over e^(M), M = the log of the integrand's peak on the
+    interval, by mpmath's quadrature with breakpoints every few widths of the peak."""
+    x = m.x
+    cima = min(max(x, da), a)
+    logf = lambda t: x * mp.log(t) - t
+    alto = logf(cima)
+    # The integrand falls by e^(-200) within about 20 widths of the peak (√x), or 200 scales
+    # of its slope at an end.
+    pendenza = abs(x / cima - 1) if cima > 0 else mp.inf
+    larghezza = min(mp.sqrt(x + 1), 1 / pendenza if pendenza > 0 else mp.inf)
+    punti = {da, a, cima}
+    for k in (1, 2, 4, 8, 16, 32, 64, 128, 256):
+        for lato in (-1, 1):
+            t = cima + lato * k * larghezza
+            if da < t < a:
+                punti.add(t)
+    punti = sorted(punti)
+    f = lambda t: mp.exp(logf(t) - alto) * peso(t) if t > 0 else mp.mpf(0)
+    return mp.quad(f, punti), alto
+
+
+def per_integrali(m, soglia):
+    """The same measures from the incomplete gamma's integrals:
+        J - 1 = y^(-x) e^y γ(x + 1, y) / ... ; P(Ab) / π_N = (1/y) Σ j t_j = e^y y^(-x-1)
+        ∫_0^y t^x e^(-t) (1 + y - t) dt; E[W; answered] = π_N x e^y y^(-x-1) θ^(-1)
+        ∫_0^y t^x e^(-t) log(y / t) dt; answered among the waiting within T: the integral of
+        t^x e^(-t) over [y e^(-θT), y]."""
+    x, y = m.x, m.y
+    scala = y - (x + 1) * mp.log(y)  # e^y y^(-x-1)
+    uno, alto = integrale_t(m, lambda t: 1, 0, y)
+    coda, _ = integrale_t(m, lambda t: 1 + y - t, 0, y)
+    tempo, _ = integrale_t(m, lambda t: mp.log(y / t), 0, y)
+    fattore = lambda v: mp.exp(scala + alto) * v
+    j_meno_uno = y * fattore(uno)
+    pi_n = m.e / (1 + j_meno_uno * m.e)
+    s = {
+        "J": 1 + j_meno_uno,
+        "attesa": pi_n * (1 + j_meno_uno),
+        "complementoAttesa": (1 - m.e) / (1 + j_meno_uno * m.e),
+        "abbandono": pi_n * fattore(coda),
+        "risposteInCoda": pi_n * x * fattore(uno),
+        "asaSomma": pi_n * x * fattore(tempo) * m.pazienza,
+    }
+    if soglia is not None:
+        taglio = y * mp.exp(-mp.mpf(soglia) / m.pazienza)
+        dopo, alto_dopo = integrale_t(m, lambda t: 1, 0, taglio)
+        entro, alto_entro = integrale_t(m, lambda t: 1, taglio, y)
+        s["oltreSoglia"] = pi_n * x * mp.exp(scala + alto_dopo) * dopo
+        s["entroSoglia"] = pi_n * x * mp.exp(scala + alto_entro) * entro
+    return s
+
+
+def controlla():
+    """The sums and the integrals agree where both can be taken, on every measure."""
+    for n, a, durata, pazienza, soglia in (
+            (14, 10, 180, 60, 20), (8, 10, 180, 60, 15), (3, 10, 300, 600, 30),
+            (120, 100, 180, 1000, 20), (50, 100, 60, 30, 5), (1, 1e-3, 3600, 1, 0),
+            (5, 20, 10, 200, 60), (50, 100, 180, 3000, 20), (400, 390, 60, 6000, 2)):
+        m = Modello(n, a, durata, pazienza)
+        uno = completa(m, per_somme(m, soglia))
+        due = completa(m, per_integrali(m, soglia))
+        for chiave in uno:
+            assert abs(uno[chiave] / due[chiave] - 1) < mp.mpf("1e-40"), (n, a, chiave,
+                                                                           uno[chiave],
+                                                                           due[chiave])
+
+
+MISURE = ["attesa", "complementoAttesa", "abbandono", "complementoAbbandono", "attesaMedia",
+          "asa", "attesaRitardati", "occupazione"]
+LIVELLI = ["livello", "complementoLivello", "livelloRisposte", "complementoRisposte"]
+
+
+def numero(x):
+    return repr(float(x))
+
+
+def riga(domanda, n, a, durata, pazienza, soglia, obiettivo, valore):
+    sotto = valore < MINIMO_NORMALE
+    testo = "0.0" if sotto else mp.nstr(valore, 20, min_fixed=1, max_fixed=0)
+    campi = [numero(n), numero(a), numero(durata), numero(pazienza), numero(soglia),
+             numero(obiettivo)]
+    return (f"{{Domanda::{domanda}, {', '.join(campi)}, {testo}, "
+            f"{'true' if sotto else 'false'}}},")
+
+
+def righe_misure(n, a, durata, pazienza, soglia):
+    m = Modello(n, a, durata, pazienza)
+    v = misure(m, soglia)
+    righe = [riga(nome, n, a, durata, pazienza, soglia, 0, v[nome]) for nome in MISURE]
+    righe += [riga(nome, n, a, durata, pazienza, soglia, 0, v[nome]) for nome in LIVELLI]
+    return righe
+
+
+TRAFFICI = [1e-3, 0.1, 1.0, 10.0, 100.0, 1e3, 1e4, 1e5]
+CARICHI = [5, 2, 1.1, 1, 0.9, 0.5, 0.1]  # ρ = A / N
+TEMPI = [(10, 1), (180, 60), (180, 180), (3600, 1), (10, 1e7), (180, 1e4), (3600, 1e7)]
+
+
+def casi_griglia():
+    casi = []
+    for a in TRAFFICI:
+        ns = sorted({min(100000, max(1, round(a / rho))) for rho in CARICHI})
+        for n in ns:
+            tempi = TEMPI if a <= 100 else TEMPI[1:2] + TEMPI[3:5] + TEMPI[6:]
+            for durata, pazienza in tempi:
+                casi.append((n, a, durata, pazienza, 20.0))
+    return casi
+
+
+# The hard places, each named by why it is there.
+CASI_DIFFICILI = [
+    # P(Ab)'s form 1 - 1/ρ + 1/(ρ J) cancels as the patience grows with ρ < 1.
+    (14, 10, 180, 1e4, 20), (14, 10, 180, 1e5, 20), (14, 10, 180, 1e7, 20),
+    (10500, 1e4, 180, 1e7, 20), (100000, 99990, 10, 1e7, 20),
+    # The SL's difference of two incomplete gammas with θT small, and T at its ends.
+    (14, 10, 180, 1e7, 1), (14, 10, 180, 1e7, 0), (14, 10, 180, 60, 3600), (14, 10, 180, 1, 3600),
+    (120, 100, 180, 1e6, 0.5),
+    # ρ >= 1: a queue of billions of terms, y^x and e^y far beyond a double.
+    (2000, 1e4, 10, 1e7, 20), (2000, 1e4, 10, 1e7, 3600), (2000, 1e4, 10, 1e7, 0),
+    (100000, 100000, 10, 1e7, 20), (100000, 1e5, 10, 1e7, 3600), (20000, 1e5, 10, 1e7, 20),
+    (1, 1e5, 10, 1e7, 20), (99000, 1e5, 180, 600, 20),
+    # Very short patience, y far above x; very long, x far above y.
+    (1, 1e5, 3600, 1, 0), (50000, 1e5, 3600, 1, 1), (20000, 1e5, 3600, 1, 20),
+    (100000, 1e-3, 10, 1e7, 20), (1, 1e-3, 10, 1e7, 3600), (1, 1e-3, 3600, 1, 3600),
+    # Below the smallest normal double: A far below N.
+    (300, 1e-3, 180, 60, 20), (100000, 1e3, 180, 60, 20),
+]
+
+
+def righe_dirette():
+    righe = []
+    for caso in casi_griglia() + CASI_DIFFICILI:
+        righe += righe_misure(*caso)
+    return righe
+
+
+def controlla_identita():
+    """Patience = AHT: the number in the system is Poisson(A)."""
+    for n, a in ((5, 3.0), (20, 25.0), (1, 0.5)):
+        m = Modello(n, a, 180, 180)
+        v = misure(m, None)
+        coda = 1 - mp.fsum(mp.exp(-m.a) * m.a**k / mp.factorial(k) for k in range(n))
+        media = mp.nsum(lambda k: (k - n) * mp.exp(-m.a) * m.a**k / mp.factorial(k),
+                        [n, mp.inf])
+        assert abs(v["attesa"] / coda - 1) < mp.mpf("1e-40")
+        assert abs(v["abbandono"] / (media / m.a) - 1) < mp.mpf("1e-40")
+
+
+def main():
+    controlla()
+    controlla_identita()
+    righe = righe_dirette()
+    with open(sys.argv[1], "w", encoding="utf-8") as file:
+        file.write("// Generated by tests/core/riferimento-erlang-a.py (mpmath); do not edit.\n")
+        file.write("\n".join(righe) + "\n")
+
+
+if __name__ == "__main__":
+    main()
