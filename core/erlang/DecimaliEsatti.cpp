@@ -1,5 +1,6 @@
 #include "erlang/DecimaliEsatti.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -87,6 +88,27 @@ std::optional<std::int64_t> MinimoMultiplo(Decimale fattore, Decimale soglia) {
         return std::nullopt;
     }
     return static_cast<std::int64_t>(m);
+}
+
+std::optional<double> EccessoSuMultiplo(Decimale soglia, Decimale fattore, std::int64_t n) {
+    // Both on the smaller exponent e: s 10^(es - e) - n f 10^(ef - e), then times 10^e.
+    const int e = std::min(soglia.esponente, fattore.esponente);
+    const auto s = perPotenza(static_cast<Intero128>(soglia.cifre), soglia.esponente - e);
+    const auto f = perPotenza(static_cast<Intero128>(fattore.cifre) * static_cast<Intero128>(n),
+                              fattore.esponente - e);
+    if (!s || !f) {
+        return std::nullopt;
+    }
+    const bool negativo = *f > *s;
+    const Intero128 modulo = negativo ? *f - *s : *s - *f;
+    // 10^|e| is exact in a double up to 10^22; beyond, the decimals are far past a double's.
+    double scala = 1.0;
+    for (int i = 0; i < std::abs(e); ++i) {
+        scala *= 10.0;
+    }
+    const double valore =
+        e >= 0 ? static_cast<double>(modulo) * scala : static_cast<double>(modulo) / scala;
+    return negativo ? -valore : valore;
 }
 
 } // namespace vantrelo

@@ -23,4 +23,9 @@ Decimale DecimaleBreve(double valore);
 // nullopt when there is none (fattore = 0 with soglia > 0) or when it is beyond int64.
 std::optional<std::int64_t> MinimoMultiplo(Decimale fattore, Decimale soglia);
 
+// soglia - n · fattore, computed exactly on the two decimals and then rounded (within two
+// roundings of a double): the excess of a traffic over n agents' share, with its digits where
+// the two are close. n >= 0; nullopt when the exact difference is beyond 128 bits.
+std::optional<double> EccessoSuMultiplo(Decimale soglia, Decimale fattore, std::int64_t n);
+
 } // namespace vantrelo

@@ -394,6 +394,16 @@ TEST(Erlang, MinimoMultiplo) {
     EXPECT_FALSE(MinimoMultiplo({1, 0}, {1, 19}));
 }
 
+// 8501.7 - 0.85 · 10001 is 0.85 exactly; in doubles 8501.7 - 8500.85 is 0.8500000000003638.
+TEST(Erlang, EccessoSuMultiplo) {
+    EXPECT_EQ(EccessoSuMultiplo({85017, -1}, {85, -2}, 10001), 0.85);
+    EXPECT_EQ(EccessoSuMultiplo({85017, -1}, {85, -2}, 10002), 0.0);
+    EXPECT_EQ(EccessoSuMultiplo({17, 0}, {85, -2}, 21), -0.85);
+    EXPECT_EQ(EccessoSuMultiplo({3, 2}, {7, -1}, 5), 296.5);
+    EXPECT_EQ(EccessoSuMultiplo({1, 0}, {1, 0}, 0), 1.0);
+    EXPECT_FALSE(EccessoSuMultiplo({1, 40}, {1, -1}, 1));
+}
+
 // Each value a search tried is shown once: the ends of its bracket are not listed again when
 // the estimate starts from them.
 TEST(RicercheErlang, OgniValoreProvatoUnaVolta) {
