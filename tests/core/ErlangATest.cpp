@@ -3,6 +3,7 @@
 #include "erlang/ErlangB.h"
 #include "erlang/ErlangC.h"
 #include "erlang/IntegraliCoda.h"
+#include "erlang/RicercheErlangA.h"
 #include "poisson/DistribuzionePoisson.h"
 
 #include <algorithm>
@@ -326,6 +327,219 @@ TEST(ErlangA, ScartoEsponenzialeCifre) {
     viciniRelativi(ScartoEsponenziale(0.5), ScartoEsponenziale(std::nextafter(0.5, 0.0)), 1e-15);
     viciniRelativi(ScartoEsponenziale(-0.5), ScartoEsponenziale(std::nextafter(-0.5, 0.0)), 1e-15);
     viciniRelativi(std::expm1(-2.0) + 2.0, ScartoEsponenziale(2.0), 1e-15);
+}
+
+ObiettiviErlangA conTempi(double durata, double pazienza) {
+    ObiettiviErlangA o;
+    o.durataMedia = durata;
+    o.pazienza = pazienza;
+    return o;
+}
+
+// The example: at A = 10, AHT 180 s and a 60 s patience an ASA of 15 s holds with 8 agents,
+// while 28 % of the callers hang up; a bound on the abandonment asks for more.
+TEST(RicercheErlangA, AsaConPochiAgenti) {
+    ObiettiviErlangA o = conTempi(180, 60);
+    o.asaMassima = 15;
+    const auto soloAsa = CercaAgentiErlangA(10, o);
+    ASSERT_TRUE(soloAsa);
+    EXPECT_EQ(soloAsa->agenti, 8);
+    EXPECT_NEAR(soloAsa->misure.abbandono, 0.28, 0.005);
+    EXPECT_LE(soloAsa->misure.asa, 15.0);
+    o.abbandonoMassimo = 0.05;
+    const auto conAbbandono = CercaAgentiErlangA(10, o);
+    ASSERT_TRUE(conAbbandono);
+    EXPECT_GT(conAbbandono->agenti, 8);
+    EXPECT_LE(conAbbandono->misure.abbandono, 0.05);
+    ASSERT_EQ(conAbbandono->ricerche.size(), 2U);
+    EXPECT_EQ(conAbbandono->ricerche[0].tipo, TipoObiettivoA::asa);
+    EXPECT_EQ(conAbbandono->ricerche[1].tipo, TipoObiettivoA::abbandono);
+    EXPECT_EQ(conAbbandono->agenti, static_cast<std::int64_t>(conAbbandono->ricerche[1].risposta));
+}
+
+// The targets of the search tests, alone and together.
+struct CasoRicerca {
+    double traffico;
+    double durata;
+    double pazienza;
+    std::optional<LivelloRichiesto> livello;
+    std::optional<double> asa;
+    std::optional<double> abbandono;
+    std::optional<double> occupazione;
+};
+const std::vector<CasoRicerca>& casiRicerca() {
+    static const std::vector<CasoRicerca> casi = {
+        {10, 180, 60, LivelloRichiesto{0.8, 20, false}, {}, {}, {}},
+        {10, 180, 60, LivelloRichiesto{0.8, 20, false}, {}, 0.03, 0.85},
+        {10, 180, 60, LivelloRichiesto{0.95, 30, true}, {}, 0.05, {}},
+        {100, 300, 600, LivelloRichiesto{0.9, 20, false}, 10.0, 0.02, {}},
+        {3, 240, 30, {}, 20.0, 0.1, {}},
+        {1e3, 180, 1e4, LivelloRichiesto{0.999, 60, false}, {}, {}, 0.9},
+        {1e4, 180, 180, LivelloRichiesto{0.8, 20, false}, {}, 0.05, 0.85},
+        {50, 10, 1e6, {}, {}, 1e-6, {}},
+        {20, 3600, 1, {}, {}, 0.3, {}},
+        {0.01, 180, 60, LivelloRichiesto{0.99, 0, false}, {}, {}, {}},
+    };
+    return casi;
+}
+
+ObiettiviErlangA obiettiviDi(const CasoRicerca& c) {
+    ObiettiviErlangA o = conTempi(c.durata, c.pazienza);
+    o.livello = c.livello;
+    o.asaMassima = c.asa;
+    o.abbandonoMassimo = c.abbandono;
+    o.occupazioneMassima = c.occupazione;
+    return o;
+}
+
+// Whether one target holds at N agents and A erlangs, by the measures themselves; the occupancy in
+// doubles (OccupazioneSuiDecimali shows the decimals' ties).
+bool soddisfa(TipoObiettivoA tipo, std::int64_t n, double a, const ObiettiviErlangA& o) {
+    std::optional<double> soglia;
+    if (o.livello) {
+        soglia = o.livello->soglia;
+    }
+    const MisureErlangA m = CalcolaErlangA({n, a, o.durataMedia, o.pazienza}, soglia);
+    switch (tipo) {
+    case TipoObiettivoA::livello: {
+        const bool risposte = o.livello->suRisposte;
+        const double valore = risposte ? m.livello->livelloRisposte : m.livello->livello;
+        const double complemento =
+            risposte ? m.livello->complementoRisposte : m.livello->complemento;
+        return o.livello->quota > 0.5 ? complemento <= 1.0 - o.livello->quota
+                                      : valore >= o.livello->quota;
+    }
+    case TipoObiettivoA::asa:
+        return m.asa <= *o.asaMassima;
+    case TipoObiettivoA::abbandono:
+        return m.abbandono <= *o.abbandonoMassimo;
+    case TipoObiettivoA::occupazione:
+        return m.smaltito <= *o.occupazioneMassima * static_cast<double>(n);
+    }
+    return false;
+}
+
+bool tuttiSoddisfatti(const std::vector<TipoObiettivoA>& tipi, std::int64_t n, double a,
+                      const ObiettiviErlangA& o) {
+    return std::all_of(tipi.begin(), tipi.end(),
+                       [&](TipoObiettivoA tipo) { return soddisfa(tipo, n, a, o); });
+}
+
+std::vector<TipoObiettivoA> tipiDi(const std::vector<RicercaObiettivoA>& ricerche) {
+    std::vector<TipoObiettivoA> tipi(ricerche.size());
+    std::transform(ricerche.begin(), ricerche.end(), tipi.begin(),
+                   [](const RicercaObiettivoA& r) { return r.tipo; });
+    return tipi;
+}
+
+// The answer meets every target and one agent fewer does not; it is the largest of the answers for
+// each target alone, each of which has the same property.
+TEST(RicercheErlangA, AgentiIlPrimoCheBasta) {
+    for (const CasoRicerca& c : casiRicerca()) {
+        SCOPED_TRACE("A = " + std::to_string(c.traffico));
+        const ObiettiviErlangA o = obiettiviDi(c);
+        const auto esito = CercaAgentiErlangA(c.traffico, o);
+        ASSERT_TRUE(esito);
+        const std::vector<TipoObiettivoA> tipi = tipiDi(esito->ricerche);
+        EXPECT_TRUE(tuttiSoddisfatti(tipi, esito->agenti, c.traffico, o));
+        if (esito->agenti > 1) {
+            EXPECT_FALSE(tuttiSoddisfatti(tipi, esito->agenti - 1, c.traffico, o));
+        }
+        std::int64_t massimo = 1;
+        for (const RicercaObiettivoA& r : esito->ricerche) {
+            const auto n = static_cast<std::int64_t>(r.risposta);
+            massimo = std::max(massimo, n);
+            EXPECT_TRUE(soddisfa(r.tipo, n, c.traffico, o));
+            if (n > 1) {
+                EXPECT_FALSE(soddisfa(r.tipo, n - 1, c.traffico, o));
+            }
+            EXPECT_FALSE(r.passi.empty());
+        }
+        EXPECT_EQ(esito->agenti, massimo);
+        EXPECT_EQ(esito->misure.dati.agenti, esito->agenti);
+        EXPECT_EQ(esito->misure.livello.has_value(), c.livello.has_value());
+    }
+}
+
+// The largest traffic meets every target and the next double does not (the occupancy, a ratio of
+// doubles near its cap, within 1e-15); it is the smallest of the answers for each target alone.
+TEST(RicercheErlangA, TrafficoLUltimoCheRegge) {
+    for (const CasoRicerca& c : casiRicerca()) {
+        const ObiettiviErlangA o = obiettiviDi(c);
+        const auto agenti = CercaAgentiErlangA(c.traffico, o);
+        ASSERT_TRUE(agenti);
+        const std::int64_t n = agenti->agenti;
+        SCOPED_TRACE(std::to_string(n) + " agenti");
+        const auto esito = CercaTrafficoErlangA(n, o);
+        ASSERT_TRUE(esito);
+        ASSERT_FALSE(esito->oltreLimite);
+        // N agents found for A carry at least A.
+        EXPECT_GE(esito->traffico, c.traffico);
+        double minimo = HUGE_VAL;
+        for (const RicercaObiettivoA& r : esito->ricerche) {
+            minimo = std::min(minimo, r.risposta);
+            const double oltre = r.tipo == TipoObiettivoA::occupazione
+                                     ? r.risposta * (1.0 + 1e-15)
+                                     : std::nextafter(r.risposta, HUGE_VAL);
+            const double entro =
+                r.tipo == TipoObiettivoA::occupazione ? r.risposta * (1.0 - 1e-15) : r.risposta;
+            EXPECT_TRUE(soddisfa(r.tipo, n, entro, o)) << static_cast<int>(r.tipo);
+            EXPECT_FALSE(soddisfa(r.tipo, n, oltre, o)) << static_cast<int>(r.tipo);
+        }
+        EXPECT_EQ(esito->traffico, minimo);
+        EXPECT_EQ(esito->misure.dati.traffico, esito->traffico);
+    }
+}
+
+// The occupancy on the decimals as written: 85 % of 10002 agents carry 8501.7 erlangs exactly, and
+// with losses of 1e-60 the carried traffic rounds to the whole 8501.7, while 0.85 times 10002 in
+// doubles is 8501.699999999999. 10001 agents are too few.
+TEST(RicercheErlangA, OccupazioneSuiDecimali) {
+    ObiettiviErlangA o = conTempi(180, 180);
+    o.occupazioneMassima = 0.85;
+    ASSERT_LT(0.85 * 10002.0, 8501.7);
+    const auto esito = CercaAgentiErlangA(8501.7, o);
+    ASSERT_TRUE(esito);
+    EXPECT_EQ(esito->agenti, 10002);
+    EXPECT_LT(esito->misure.abbandono, 1e-50);
+    // And the traffic 10002 agents carry at 85 %: 8501.7 and a little, the losses' share.
+    const auto traffico = CercaTrafficoErlangA(10002, o);
+    ASSERT_TRUE(traffico);
+    EXPECT_GE(traffico->traffico, 8501.7);
+    EXPECT_LT(traffico->traffico, 8501.7 * (1.0 + 1e-12));
+}
+
+// Targets that no N can meet, or that bound no traffic.
+TEST(RicercheErlangA, SenzaRisposta) {
+    ObiettiviErlangA vuoti = conTempi(180, 60);
+    EXPECT_FALSE(CercaAgentiErlangA(10, vuoti));
+    EXPECT_FALSE(CercaTrafficoErlangA(10, vuoti));
+    for (const auto& modifica : std::vector<std::function<void(ObiettiviErlangA&)>>{
+             [](ObiettiviErlangA& o) {
+                 o.livello = LivelloRichiesto{1.0, 20, false};
+             },
+             [](ObiettiviErlangA& o) { o.asaMassima = 0.0; },
+             [](ObiettiviErlangA& o) { o.abbandonoMassimo = 0.0; },
+             [](ObiettiviErlangA& o) { o.occupazioneMassima = 0.0; },
+         }) {
+        ObiettiviErlangA o = conTempi(180, 60);
+        modifica(o);
+        EXPECT_FALSE(CercaAgentiErlangA(10, o));
+        EXPECT_FALSE(CercaTrafficoErlangA(10, o));
+        // With no traffic one agent meets anything.
+        const auto nessuno = CercaAgentiErlangA(0, o);
+        ASSERT_TRUE(nessuno);
+        EXPECT_EQ(nessuno->agenti, 1);
+    }
+    // Still met at the inputs' limit: most callers hang up there, fewer than 99.99 %.
+    ObiettiviErlangA largo = conTempi(180, 60);
+    largo.abbandonoMassimo = 0.9999;
+    const auto oltre = CercaTrafficoErlangA(100000, largo);
+    ASSERT_TRUE(oltre);
+    EXPECT_TRUE(oltre->oltreLimite);
+    EXPECT_EQ(oltre->traffico, trafficoMassimoErlangA);
+    ASSERT_EQ(oltre->ricerche.size(), 1U);
+    EXPECT_TRUE(oltre->ricerche[0].oltreLimite);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "erlang/ErlangA.h"
+#include "erlang/RicercheErlangA.h"
 
 #include <algorithm>
 #include <array>
@@ -13,18 +14,25 @@ namespace vantrelo {
 namespace {
 
 enum class Domanda {
-    attesa,               // P(W > 0)
-    complementoAttesa,    // 1 - P(W > 0)
-    abbandono,            // P(Ab)
-    complementoAbbandono, // 1 - P(Ab)
-    attesaMedia,          // E[W] over all calls, seconds
-    asa,                  // the answered calls' mean wait, seconds
-    attesaRitardati,      // E[W] / P(W > 0), seconds
-    occupazione,          // A (1 - P(Ab)) / N
-    livello,              // SL(T) over the offered calls
-    complementoLivello,   // 1 - SL(T)
-    livelloRisposte,      // SL(T) over the answered calls
-    complementoRisposte,  // 1 - it
+    attesa,                // P(W > 0)
+    complementoAttesa,     // 1 - P(W > 0)
+    abbandono,             // P(Ab)
+    complementoAbbandono,  // 1 - P(Ab)
+    attesaMedia,           // E[W] over all calls, seconds
+    asa,                   // the answered calls' mean wait, seconds
+    attesaRitardati,       // E[W] / P(W > 0), seconds
+    occupazione,           // A (1 - P(Ab)) / N
+    livello,               // SL(T) over the offered calls
+    complementoLivello,    // 1 - SL(T)
+    livelloRisposte,       // SL(T) over the answered calls
+    complementoRisposte,   // 1 - it
+    agentiLivello,         // the smallest N with SL(T) >= obiettivo
+    agentiLivelloRisposte, // the same over the answered calls, with P(Ab) <= 0.05 beside it
+    agentiAsa,             // the smallest N with ASA <= T, with P(Ab) <= 0.05 beside it
+    agentiAbbandono,       // the smallest N with P(Ab) <= obiettivo
+    trafficoLivello,       // the largest A with SL(T) >= obiettivo at N
+    trafficoAsa,           // the largest A with ASA <= T at N
+    trafficoAbbandono,     // the largest A with P(Ab) <= obiettivo at N
 };
 
 struct Riferimento {
@@ -40,7 +48,8 @@ struct Riferimento {
 };
 
 // A from 1e-3 to 1e5, N from 1 to 1e5 with ρ from 0.1 to 5, AHT from 10 s to 1 h, patience
-// from 1 s to 1e7 s, T from 0 to 1 h, and the hard places.
+// from 1 s to 1e7 s, T from 0 to 1 h, and the hard places; the searches with their answers
+// kept away from a tie.
 constexpr auto riferimenti = std::to_array<Riferimento>({
 #include "RiferimentoErlangA.inc"
 });
@@ -87,14 +96,79 @@ std::optional<double> misura(const Riferimento& r) {
     }
 }
 
-// Ten significant digits for every value.
-constexpr double erroreAmmesso = 1e-10;
+ObiettiviErlangA obiettivi(const Riferimento& r) {
+    ObiettiviErlangA o;
+    o.durataMedia = r.durata;
+    o.pazienza = r.pazienza;
+    switch (r.domanda) {
+    case Domanda::agentiLivello:
+    case Domanda::trafficoLivello:
+        o.livello = LivelloRichiesto{r.obiettivo, r.soglia, false};
+        break;
+    case Domanda::agentiLivelloRisposte:
+        o.livello = LivelloRichiesto{r.obiettivo, r.soglia, true};
+        o.abbandonoMassimo = 0.05;
+        break;
+    case Domanda::agentiAsa:
+        o.asaMassima = r.soglia;
+        o.abbandonoMassimo = 0.05;
+        break;
+    case Domanda::trafficoAsa:
+        o.asaMassima = r.soglia;
+        break;
+    default:
+        o.abbandonoMassimo = r.obiettivo;
+        break;
+    }
+    return o;
+}
+
+// The value the core gives for a case; nullopt where it says there is no answer.
+std::optional<double> calcola(const Riferimento& r) {
+    switch (r.domanda) {
+    case Domanda::agentiLivello:
+    case Domanda::agentiLivelloRisposte:
+    case Domanda::agentiAsa:
+    case Domanda::agentiAbbandono: {
+        const auto esito = CercaAgentiErlangA(r.traffico, obiettivi(r));
+        return esito ? std::optional<double>(static_cast<double>(esito->agenti)) : std::nullopt;
+    }
+    case Domanda::trafficoLivello:
+    case Domanda::trafficoAsa:
+    case Domanda::trafficoAbbandono: {
+        const auto esito = CercaTrafficoErlangA(static_cast<std::int64_t>(r.agenti), obiettivi(r));
+        if (!esito || esito->oltreLimite) {
+            return std::nullopt;
+        }
+        return esito->traffico;
+    }
+    default:
+        return misura(r);
+    }
+}
+
+// Ten significant digits for a value, the whole N exactly, a traffic to 1e-9.
+double erroreAmmesso(Domanda domanda) {
+    switch (domanda) {
+    case Domanda::agentiLivello:
+    case Domanda::agentiLivelloRisposte:
+    case Domanda::agentiAsa:
+    case Domanda::agentiAbbandono:
+        return 0.0;
+    case Domanda::trafficoLivello:
+    case Domanda::trafficoAsa:
+    case Domanda::trafficoAbbandono:
+        return 1e-9;
+    default:
+        return 1e-10;
+    }
+}
 
 class RiferimentoErlangA : public ::testing::TestWithParam<Domanda> {};
 
 TEST_P(RiferimentoErlangA, ComeMpmath) {
     const Domanda domanda = GetParam();
-    const double ammesso = erroreAmmesso;
+    const double ammesso = erroreAmmesso(domanda);
     double peggiore = 0.0;
     std::string dove;
     std::size_t casi = 0;
@@ -103,7 +177,7 @@ TEST_P(RiferimentoErlangA, ComeMpmath) {
             continue;
         }
         ++casi;
-        const auto valore = misura(r);
+        const auto valore = calcola(r);
         ASSERT_TRUE(valore) << descrivi(r);
         ASSERT_TRUE(std::isfinite(*valore)) << descrivi(r);
         ASSERT_GE(*valore, 0.0) << descrivi(r);
@@ -125,13 +199,15 @@ TEST_P(RiferimentoErlangA, ComeMpmath) {
               << ")\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(ErlangA, RiferimentoErlangA,
-                         ::testing::Values(Domanda::attesa, Domanda::complementoAttesa,
-                                           Domanda::abbandono, Domanda::complementoAbbandono,
-                                           Domanda::attesaMedia, Domanda::asa,
-                                           Domanda::attesaRitardati, Domanda::occupazione,
-                                           Domanda::livello, Domanda::complementoLivello,
-                                           Domanda::livelloRisposte, Domanda::complementoRisposte));
+INSTANTIATE_TEST_SUITE_P(
+    ErlangA, RiferimentoErlangA,
+    ::testing::Values(Domanda::attesa, Domanda::complementoAttesa, Domanda::abbandono,
+                      Domanda::complementoAbbandono, Domanda::attesaMedia, Domanda::asa,
+                      Domanda::attesaRitardati, Domanda::occupazione, Domanda::livello,
+                      Domanda::complementoLivello, Domanda::livelloRisposte,
+                      Domanda::complementoRisposte, Domanda::agentiLivello,
+                      Domanda::agentiLivelloRisposte, Domanda::agentiAsa, Domanda::agentiAbbandono,
+                      Domanda::trafficoLivello, Domanda::trafficoAsa, Domanda::trafficoAbbandono));
 
 } // namespace
 } // namespace vantrelo

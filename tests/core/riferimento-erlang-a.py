@@ -13,12 +13,25 @@ mpmath's quadrature on the variable t of γ(x + 1, y) = ∫_0^y t^x e^(-t) dt; t
 checked against each other first, where both can be taken. Each input is the double it is
 written as.
 
+The searches are taken on these values: the whole N for a set of targets, kept where no
+target is within 1e-11 of its value at N or N - 1, and targets put within 3e-12 of a value at
+a whole N, on the side a decision takes; the traffic for N agents as a root to 1e-30.
+
 Kept beside it as RiferimentoErlangA.inc; after a change, run
     python3 tests/core/riferimento-erlang-a.py tests/core/RiferimentoErlangA.inc
-(a minute). Uso: riferimento-erlang-a.py FILE"""
+(about ten minutes). Uso: riferimento-erlang-a.py FILE"""
+import importlib.util
+import os
 import sys
 
 import mpmath as mp
+
+# The searches' helpers of the Erlang B and C table, beside this script.
+_spec = importlib.util.spec_from_file_location(
+    "riferimento_erlang", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                       "riferimento-erlang.py"))
+erlang_bc = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(erlang_bc)
 
 mp.mp.dps = 60
 MINIMO_NORMALE = mp.mpf(2) ** -1022
@@ -319,6 +332,146 @@ def righe_dirette():
     return righe
 
 
+def confronto(tipo, m, obiettivo, soglia):
+    """The value a target compares, on the side a double keeps the digits of (a share above
+    1/2 by its complement), and the target on that side; the test is valore <= limite."""
+    v = misure(m, soglia)
+    if tipo == "livello" or tipo == "livelloRisposte":
+        nome = "complementoLivello" if tipo == "livello" else "complementoRisposte"
+        if obiettivo > 0.5:
+            return v[nome], 1 - mp.mpf(obiettivo)
+        return -v[tipo], -mp.mpf(obiettivo)
+    if tipo == "asa":
+        return v["asa"], mp.mpf(soglia)
+    return v["abbandono"], mp.mpf(obiettivo)
+
+
+class Ricerca:
+    """A set of targets, all to hold, for N agents and a traffic A."""
+
+    def __init__(self, durata, pazienza, obiettivi):
+        self.durata, self.pazienza, self.obiettivi = durata, pazienza, obiettivi
+
+    def confronti(self, n, a):
+        m = Modello(n, a, self.durata, self.pazienza)
+        return [confronto(tipo, m, obiettivo, soglia) for tipo, obiettivo, soglia in
+                self.obiettivi]
+
+    def soddisfa(self, n, a):
+        return all(valore <= limite for valore, limite in self.confronti(n, a))
+
+    def lontana(self, n, a, margine):
+        """No target within `margine` of its limit, relative."""
+        return all(abs(valore / limite - 1) > margine for valore, limite in self.confronti(n, a))
+
+
+def primo_da(partenza, soddisfa):
+    """The smallest whole n >= 1 meeting a monotone condition, from near it."""
+    if soddisfa(partenza):
+        vero, passo = partenza, 1
+        while vero - passo >= 1 and soddisfa(vero - passo):
+            vero -= passo
+            passo *= 2
+        falso = max(0, vero - passo)
+    else:
+        falso, passo = partenza, 1
+        while not soddisfa(falso + passo):
+            falso += passo
+            passo *= 2
+        vero = falso + passo
+    while vero - falso > 1:
+        mezzo = (falso + vero) // 2
+        falso, vero = (falso, mezzo) if soddisfa(mezzo) else (mezzo, vero)
+    return vero
+
+
+MARGINE = mp.mpf("1e-11")
+# (AHT, patience) and the targets: (question, [(kind, target, T)]).
+TEMPI_RICERCHE = [(180, 60), (300, 600), (180, 1e4)]
+OBIETTIVI_AGENTI = [
+    ("agentiLivello", [("livello", 0.8, 20)]),
+    ("agentiLivello", [("livello", 0.95, 60)]),
+    ("agentiLivello", [("livello", 0.5, 0)]),
+    ("agentiLivello", [("livello", 0.9999, 0)]),
+    ("agentiLivelloRisposte", [("livelloRisposte", 0.9, 20), ("abbandono", 0.05, None)]),
+    ("agentiAsa", [("asa", None, 15), ("abbandono", 0.05, None)]),
+    ("agentiAsa", [("asa", None, 60), ("abbandono", 0.05, None)]),
+    ("agentiAbbandono", [("abbandono", 0.05, None)]),
+    ("agentiAbbandono", [("abbandono", 0.01, None)]),
+    ("agentiAbbandono", [("abbandono", 1e-6, None)]),
+]
+
+
+def riga_ricerca(domanda, n, a, durata, pazienza, obiettivi, valore):
+    livello = [o for o in obiettivi if o[0] in ("livello", "livelloRisposte", "asa")]
+    soglia = livello[0][2] if livello else 0
+    obiettivo = next((o[1] for o in obiettivi if o[1] is not None), 0)
+    return riga(domanda, n, a, durata, pazienza, soglia, obiettivo, valore)
+
+
+def righe_agenti():
+    righe = []
+    for a in (1.0, 10.0, 100.0, 1e3, 1e4):
+        for durata, pazienza in TEMPI_RICERCHE:
+            for domanda, obiettivi in OBIETTIVI_AGENTI:
+                r = Ricerca(durata, pazienza, obiettivi)
+                n = primo_da(max(1, int(a)), lambda k: r.soddisfa(k, a))
+                if r.lontana(n, a, MARGINE) and (n == 1 or r.lontana(n - 1, a, MARGINE)):
+                    righe.append(riga_ricerca(domanda, 0, a, durata, pazienza, obiettivi, n))
+    return righe + righe_confini()
+
+
+def righe_confini():
+    """Targets within 3e-12 of the value at a whole N, above and below it, on the side the
+    decision takes: N or N + 1, exactly, from the double nearest the target."""
+    righe = []
+    for a, durata, pazienza, n, tipo, soglia in (
+            (10.0, 180, 60, 16, "livello", 20), (10.0, 180, 60, 20, "livello", 20),
+            (100.0, 180, 600, 118, "livello", 20), (50.0, 300, 600, 45, "abbandono", None),
+            (1e3, 180, 60, 1030, "abbandono", None)):
+        m = Modello(n, a, durata, pazienza)
+        v = misure(m, soglia)
+        for k in (-3, 3):
+            if tipo == "livello":
+                obiettivo = float(1 - v["complementoLivello"] * (1 + k * mp.mpf("1e-12")))
+                domanda, obiettivi = "agentiLivello", [("livello", obiettivo, soglia)]
+            else:
+                obiettivo = float(v["abbandono"] * (1 + k * mp.mpf("1e-12")))
+                domanda, obiettivi = "agentiAbbandono", [("abbandono", obiettivo, None)]
+            r = Ricerca(durata, pazienza, obiettivi)
+            risposta = primo_da(n, lambda j: r.soddisfa(j, a))
+            assert risposta in (n, n + 1) and r.lontana(risposta, a, mp.mpf("1e-13"))
+            righe.append(riga_ricerca(domanda, 0, a, durata, pazienza, obiettivi, risposta))
+    return righe
+
+
+OBIETTIVI_TRAFFICO = [
+    ("trafficoLivello", ("livello", 0.8, 20)),
+    ("trafficoLivello", ("livello", 0.95, 60)),
+    # Near 1: compared as 1 - SL against 1 - P, where the digits are.
+    ("trafficoLivello", ("livello", 0.999999999999, 0)),
+    ("trafficoAsa", ("asa", None, 15)),
+    ("trafficoAsa", ("asa", None, 120)),
+    ("trafficoAbbandono", ("abbandono", 0.05, None)),
+    ("trafficoAbbandono", ("abbandono", 1e-6, None)),
+]
+
+
+def righe_traffico():
+    righe = []
+    for n in (1, 5, 14, 100, 1000):
+        for durata, pazienza in TEMPI_RICERCHE:
+            for domanda, obiettivo in OBIETTIVI_TRAFFICO:
+                r = Ricerca(durata, pazienza, [obiettivo])
+                f = lambda a: (lambda c: c[0] - c[1])(r.confronti(n, a)[0])
+                hi = mp.mpf(n)
+                while f(hi) <= 0:
+                    hi *= 2
+                a = erlang_bc.radice(f, erlang_bc.sotto(f, hi), hi)
+                righe.append(riga_ricerca(domanda, n, 0, durata, pazienza, [obiettivo], a))
+    return righe
+
+
 def controlla_identita():
     """Patience = AHT: the number in the system is Poisson(A)."""
     for n, a in ((5, 3.0), (20, 25.0), (1, 0.5)):
@@ -334,7 +487,7 @@ def controlla_identita():
 def main():
     controlla()
     controlla_identita()
-    righe = righe_dirette()
+    righe = righe_dirette() + righe_agenti() + righe_traffico()
     with open(sys.argv[1], "w", encoding="utf-8") as file:
         file.write("// Generated by tests/core/riferimento-erlang-a.py (mpmath); do not edit.\n")
         file.write("\n".join(righe) + "\n")
