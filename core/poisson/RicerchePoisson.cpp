@@ -99,7 +99,7 @@ std::int64_t stimaCapacita(double media, const ConfrontoRischio& confronto) {
 double codaProvata(const std::vector<PassoRicerca>& passi, double provato) {
     const auto passo = std::find_if(passi.rbegin(), passi.rend(),
                                     [&](const PassoRicerca& p) { return p.provato == provato; });
-    return passo == passi.rend() ? std::numeric_limits<double>::quiet_NaN() : passo->coda;
+    return passo == passi.rend() ? std::numeric_limits<double>::quiet_NaN() : passo->valore;
 }
 
 } // namespace

@@ -37,7 +37,7 @@ struct ConfrontoRischio {
 // P(N <= k) when the comparison is on the lower side.
 struct PassoRicerca {
     double provato = 0.0;
-    double coda = 0.0;
+    double valore = 0.0;
 };
 
 // The smallest k with P(N > k) <= rischio, 0 < rischio < 1 and rischio a normal double. The
