@@ -85,21 +85,85 @@ std::int64_t passoIniziale(double traffico) {
     return std::max<std::int64_t>(1, std::llround(std::sqrt(traffico)));
 }
 
-// The value an Erlang C target compares, and whether it meets it.
-double valoreObiettivo(const AttesaErlang& attesa, const ObiettivoAttesa& obiettivo) {
-    if (obiettivo.tipo == TipoObiettivo::livelloServizio) {
-        return CalcolaLivelloServizio(attesa, obiettivo.durataMedia, obiettivo.soglia).livello;
+// Above this service level a search compares 1 - SL with 1 - P, exact: there SL has lost six
+// bits or more that its complement keeps. Below it the two sides hold about the same digits,
+// and SL is compared itself, as it always was (the last bit of a traffic found at 80 % stays).
+constexpr double livelloComplemento = 0.99;
+
+// How a search compares B with its target: on the side that keeps its digits. Above 1/2 B is
+// flat in A (1 - N/A far above the load) and its rounding hides the change from one double to
+// the next, or reverses it; 1 - B = N / (N + A B(N - 1)) follows every double, and is compared
+// with 1 - bloccoMassimo, exact.
+struct ConfrontoBlocco {
+    explicit ConfrontoBlocco(double bloccoMassimo)
+        : complemento(bloccoMassimo > 0.5),
+          soglia(complemento ? 1.0 - bloccoMassimo : bloccoMassimo) {}
+
+    // B(N, A), or 1 - B, for N > 0 and A > 0; `blocco`, B itself when already at hand.
+    double confrontato(double linee, double traffico, double blocco) const {
+        return complemento ? linee / (linee + traffico * ProbabilitaBlocco(linee - 1.0, traffico))
+                           : blocco;
     }
-    const auto asa = CalcolaTempiAttesa(attesa, obiettivo.durataMedia).attesaMedia;
-    return asa ? *asa : HUGE_VAL;
-}
-bool soddisfa(const AttesaErlang& attesa, const ObiettivoAttesa& obiettivo, double valore) {
-    if (!attesa.stabile) {
-        return false;
+    bool entro(double confrontato) const {
+        return complemento ? confrontato >= soglia : confrontato <= soglia;
     }
-    return obiettivo.tipo == TipoObiettivo::livelloServizio ? valore >= obiettivo.livello
-                                                            : valore <= obiettivo.soglia;
-}
+    // Increasing in A, <= 0 where the target is met: for an estimate of the root.
+    double scarto(double confrontato) const {
+        return complemento ? std::log(soglia) - std::log(confrontato)
+                           : std::log(confrontato) - std::log(soglia);
+    }
+
+    bool complemento = false;
+    double soglia = 0.0; // bloccoMassimo, or 1 - bloccoMassimo
+};
+
+// How an Erlang C search reads its target at (N, A): the service level on the side that keeps
+// its digits (near 1, 1 - SL = C e^(-x) against 1 - P), or the ASA.
+struct ConfrontoAttesa {
+    explicit ConfrontoAttesa(const ObiettivoAttesa& obiettivo)
+        : obiettivo(obiettivo), complemento(obiettivo.tipo == TipoObiettivo::livelloServizio &&
+                                            obiettivo.livello > livelloComplemento),
+          soglia(obiettivo.tipo == TipoObiettivo::attesaMedia ? obiettivo.soglia
+                 : complemento                                ? 1.0 - obiettivo.livello
+                                                              : obiettivo.livello) {}
+
+    struct Lettura {
+        double mostrato = 0.0;    // SL or ASA, as the steps show it (+inf: no mean wait)
+        double confrontato = 0.0; // SL, 1 - SL or ASA
+    };
+    Lettura leggi(const AttesaErlang& attesa) const {
+        if (obiettivo.tipo == TipoObiettivo::livelloServizio) {
+            const LivelloServizio livello =
+                CalcolaLivelloServizio(attesa, obiettivo.durataMedia, obiettivo.soglia);
+            return {livello.livello, complemento ? livello.complemento : livello.livello};
+        }
+        const auto asa = CalcolaTempiAttesa(attesa, obiettivo.durataMedia).attesaMedia;
+        return {asa ? *asa : HUGE_VAL, asa ? *asa : HUGE_VAL};
+    }
+    // Whether the value read meets the target.
+    bool entro(const AttesaErlang& attesa, double confrontato) const {
+        if (!attesa.stabile) {
+            return false;
+        }
+        if (obiettivo.tipo == TipoObiettivo::attesaMedia || complemento) {
+            return confrontato <= soglia;
+        }
+        return confrontato >= soglia;
+    }
+    // Increasing in A and continuous up to A = N, <= 0 where the target is met: P - SL (as
+    // (1 - SL) - (1 - P) near 1), or C AHT - T (N - A) for ASA <= T.
+    double scarto(const AttesaErlang& attesa, double confrontato) const {
+        if (obiettivo.tipo == TipoObiettivo::attesaMedia) {
+            return attesa.probabilitaAttesa * obiettivo.durataMedia -
+                   obiettivo.soglia * (static_cast<double>(attesa.agenti) - attesa.traffico);
+        }
+        return complemento ? confrontato - soglia : soglia - confrontato;
+    }
+
+    ObiettivoAttesa obiettivo;
+    bool complemento = false;
+    double soglia = 0.0; // P, 1 - P or the ASA's T
+};
 
 // Whether only A = 0 meets the target: every call served at once, or no wait at all.
 bool irraggiungibile(const ObiettivoAttesa& obiettivo) {
@@ -114,10 +178,15 @@ std::optional<LineeNecessarie> CercaLineeErlangB(double traffico, double bloccoM
         return std::nullopt;
     }
     LineeNecessarie esito;
+    const ConfrontoBlocco confronto(bloccoMassimo);
     const auto prova = [&](std::int64_t n) {
-        const double b = ProbabilitaBlocco(static_cast<double>(n), traffico);
-        annota(esito.passi, static_cast<double>(n), b);
-        return b <= bloccoMassimo;
+        const auto linee = static_cast<double>(n);
+        const double b = ProbabilitaBlocco(linee, traffico);
+        annota(esito.passi, linee, b);
+        if (traffico == 0.0) {
+            return true;
+        }
+        return confronto.entro(confronto.confrontato(linee, traffico, b));
     };
     // B(0, A) = 1: at least one line unless the target allows every call to be lost.
     std::int64_t linee = 0;
@@ -141,14 +210,16 @@ namespace {
 // The search of CercaTrafficoErlangB, its steps recorded into `passi` when given: a table asks
 // for thousands of answers and none of their steps.
 double trafficoMassimoB(double linee, double bloccoMassimo, std::vector<PassoRicerca>* passi) {
-    const auto bloccoAnnotato = [&](double a) {
-        const double b = ProbabilitaBlocco(linee, a);
+    const ConfrontoBlocco confronto(bloccoMassimo);
+    const auto confrontato = [&](double a) {
+        const double b =
+            passi != nullptr || !confronto.complemento ? ProbabilitaBlocco(linee, a) : 0.0;
         if (passi != nullptr) {
             annota(*passi, a, b);
         }
-        return b;
+        return confronto.confrontato(linee, a, b);
     };
-    const auto prova = [&](double a) { return bloccoAnnotato(a) <= bloccoMassimo; };
+    const auto prova = [&](double a) { return confronto.entro(confrontato(a)); };
     if (!(bloccoMassimo > 0.0)) {
         return 0.0;
     }
@@ -170,10 +241,9 @@ double trafficoMassimoB(double linee, double bloccoMassimo, std::vector<PassoRic
             hi = t;
         }
     }
-    const double logMassimo = std::log(bloccoMassimo);
-    const auto scarto = [&](double a) { return std::log(bloccoAnnotato(a)) - logMassimo; };
-    const double stima = lo > 0.0 ? stimaRadice(lo, scarto(lo), hi, scarto(hi), scarto) : lo;
-    return ultimoRealeDa(stima, lo, hi, prova);
+    const auto scarto = [&](double a) { return confronto.scarto(confrontato(a)); };
+    const double inizio = lo > 0.0 ? stimaRadice(lo, scarto(lo), hi, scarto(hi), scarto) : lo;
+    return ultimoRealeDa(inizio, lo, hi, prova);
 }
 
 bool senzaTrafficoMassimo(double linee, double bloccoMassimo) {
@@ -206,11 +276,12 @@ std::optional<AgentiNecessari> CercaAgentiErlangC(double traffico,
         return std::nullopt;
     }
     AgentiNecessari esito;
+    const ConfrontoAttesa confronto(obiettivo);
     const auto prova = [&](std::int64_t n) {
         const AttesaErlang attesa = CalcolaAttesaErlang(n, traffico);
-        const double valore = valoreObiettivo(attesa, obiettivo);
-        annota(esito.passi, static_cast<double>(n), valore);
-        return soddisfa(attesa, obiettivo, valore);
+        const auto lettura = confronto.leggi(attesa);
+        annota(esito.passi, static_cast<double>(n), lettura.mostrato);
+        return confronto.entro(attesa, lettura.confrontato);
     };
     // The smallest N > A: floor(A) is at most A, so never stable.
     const auto minimo = static_cast<std::int64_t>(std::floor(traffico));
@@ -242,22 +313,24 @@ std::optional<TrafficoServito> CercaTrafficoErlangC(std::int64_t agenti,
         return std::nullopt;
     }
     TrafficoServito esito;
-    const auto prova = [&](double a) {
+    const ConfrontoAttesa confronto(obiettivo);
+    const auto letta = [&](double a) {
         const AttesaErlang attesa = CalcolaAttesaErlang(agenti, a);
-        const double valore = valoreObiettivo(attesa, obiettivo);
-        annota(esito.passi, a, valore);
-        return soddisfa(attesa, obiettivo, valore);
+        const auto lettura = confronto.leggi(attesa);
+        annota(esito.passi, a, lettura.mostrato);
+        return std::pair{attesa, lettura};
+    };
+    const auto prova = [&](double a) {
+        const auto [attesa, lettura] = letta(a);
+        return confronto.entro(attesa, lettura.confrontato);
     };
     // A = 0 meets any target that can be met; A = N is not stable. The estimate is on a
-    // quantity continuous up to A = N: P - SL, or C AHT - T (N - A) for ASA <= T.
+    // quantity continuous up to A = N (ConfrontoAttesa::scarto): at A = 0 it is P - 1 or
+    // -T N, at A = N it is P or AHT.
     const auto n = static_cast<double>(agenti);
     const auto scarto = [&](double a) {
-        const AttesaErlang attesa = CalcolaAttesaErlang(agenti, a);
-        const double valore = valoreObiettivo(attesa, obiettivo);
-        annota(esito.passi, a, valore);
-        return obiettivo.tipo == TipoObiettivo::livelloServizio
-                   ? obiettivo.livello - valore
-                   : attesa.probabilitaAttesa * obiettivo.durataMedia - obiettivo.soglia * (n - a);
+        const auto [attesa, lettura] = letta(a);
+        return confronto.scarto(attesa, lettura.confrontato);
     };
     const double inizio = obiettivo.tipo == TipoObiettivo::livelloServizio ? obiettivo.livello - 1.0
                                                                            : -obiettivo.soglia * n;

@@ -268,9 +268,12 @@ const auto casiC = std::to_array<CasoBordoC>({
     {1e5, {TipoObiettivo::attesaMedia, 0.0, 20, 180, {}}},
 });
 
+// As the searches compare: above P = 0.99, 1 - SL against 1 - P, where SL itself rounds.
 bool soddisfa(const AttesaErlang& attesa, const ObiettivoAttesa& o) {
     if (o.tipo == TipoObiettivo::livelloServizio) {
-        return CalcolaLivelloServizio(attesa, o.durataMedia, o.soglia).livello >= o.livello;
+        const LivelloServizio sl = CalcolaLivelloServizio(attesa, o.durataMedia, o.soglia);
+        return o.livello > 0.99 ? attesa.stabile && sl.complemento <= 1.0 - o.livello
+                                : sl.livello >= o.livello;
     }
     const auto asa = CalcolaTempiAttesa(attesa, o.durataMedia).attesaMedia;
     return asa && *asa <= o.soglia;
@@ -392,6 +395,22 @@ TEST(Erlang, MinimoMultiplo) {
     EXPECT_EQ(MinimoMultiplo({1, 300}, {1, 0}), 1);
     EXPECT_EQ(MinimoMultiplo({1, 0}, {9223372036854775807, 0}), 9223372036854775807);
     EXPECT_FALSE(MinimoMultiplo({1, 0}, {1, 19}));
+}
+
+// Near a blocking of 1 the searches compare 1 - B with 1 - B massimo: B(10, 9999999) =
+// 0.99999900000000000009 is above the double nearest 0.999999, so 10 lines do not meet it.
+TEST(Erlang, VicinoAUnoIlComplemento) {
+    const auto linee = CercaLineeErlangB(9999999, 0.999999);
+    ASSERT_TRUE(linee);
+    EXPECT_EQ(linee->linee, 11);
+    const auto traffico = CercaTrafficoErlangB(10, 0.99999999999999);
+    ASSERT_TRUE(traffico);
+    viciniRelativi(1.0007999171934425556e15, traffico->traffico, 1e-12);
+    // 1 - SL = C e^(-x) keeps the digits SL has lost.
+    const AttesaErlang attesa = CalcolaAttesaErlang(14, 0.891080717814064);
+    const LivelloServizio sl = CalcolaLivelloServizio(attesa, 180, 20);
+    viciniRelativi(attesa.probabilitaAttesa * sl.fattore, sl.complemento, 1e-15);
+    EXPECT_EQ(CalcolaLivelloServizio(CalcolaAttesaErlang(3, 5), 180, 20).complemento, 1.0);
 }
 
 // Each value a search tried is shown once: the ends of its bracket are not listed again when
