@@ -1,9 +1,11 @@
 #include "erlang/RicercheErlang.h"
 
+#include "erlang/ConfrontoEsteso.h"
 #include "erlang/DecimaliEsatti.h"
 #include "ricerca/RicercaMonotona.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace vantrelo {
@@ -85,6 +87,17 @@ std::int64_t passoIniziale(double traffico) {
     return std::max<std::int64_t>(1, std::llround(std::sqrt(traffico)));
 }
 
+// How far B, the service level or the ASA in doubles may be from the exact value, relative to
+// the value compared: a few units in the last place where mpmath's tables check them (3e-15 at
+// worst), with a wide margin; the service level's e^(-x) adds the rounding of x, x times an
+// ulp. Within it a whole-N decision is settled at 113 bits (ConfrontoEsteso).
+constexpr double erroreRelativo = 1e-12;
+constexpr double erroreEsponente = 1e-15;
+
+bool indeciso(double valore, double soglia, double errore) {
+    return std::fabs(valore - soglia) <= errore * std::fabs(soglia);
+}
+
 // Above this service level a search compares 1 - SL with 1 - P, exact: there SL has lost six
 // bits or more that its complement keeps. Below it the two sides hold about the same digits,
 // and SL is compared itself, as it always was (the last bit of a traffic found at 80 % stays).
@@ -130,17 +143,19 @@ struct ConfrontoAttesa {
     struct Lettura {
         double mostrato = 0.0;    // SL or ASA, as the steps show it (+inf: no mean wait)
         double confrontato = 0.0; // SL, 1 - SL or ASA
+        double esponente = 0.0;   // x of the service level, for its error
     };
     Lettura leggi(const AttesaErlang& attesa) const {
         if (obiettivo.tipo == TipoObiettivo::livelloServizio) {
             const LivelloServizio livello =
                 CalcolaLivelloServizio(attesa, obiettivo.durataMedia, obiettivo.soglia);
-            return {livello.livello, complemento ? livello.complemento : livello.livello};
+            return {livello.livello, complemento ? livello.complemento : livello.livello,
+                    livello.esponente};
         }
         const auto asa = CalcolaTempiAttesa(attesa, obiettivo.durataMedia).attesaMedia;
-        return {asa ? *asa : HUGE_VAL, asa ? *asa : HUGE_VAL};
+        return {asa ? *asa : HUGE_VAL, asa ? *asa : HUGE_VAL, 0.0};
     }
-    // Whether the value read meets the target.
+    // Whether the value read meets the target, as a double tells.
     bool entro(const AttesaErlang& attesa, double confrontato) const {
         if (!attesa.stabile) {
             return false;
@@ -149,6 +164,20 @@ struct ConfrontoAttesa {
             return confrontato <= soglia;
         }
         return confrontato >= soglia;
+    }
+    // The same, exact: where the double is within its error of the target, at 113 bits.
+    bool entroEsatto(const AttesaErlang& attesa, const Lettura& lettura) const {
+        const double errore = erroreRelativo + erroreEsponente * lettura.esponente;
+        if (!attesa.stabile || attesa.traffico == 0.0 ||
+            !indeciso(lettura.confrontato, soglia, errore)) {
+            return entro(attesa, lettura.confrontato);
+        }
+        if (obiettivo.tipo == TipoObiettivo::livelloServizio) {
+            return ConfrontaLivelloEsteso(attesa.agenti, attesa.traffico, obiettivo.durataMedia,
+                                          obiettivo.soglia, obiettivo.livello) >= 0;
+        }
+        return ConfrontaAttesaEsteso(attesa.agenti, attesa.traffico, obiettivo.durataMedia,
+                                     obiettivo.soglia) <= 0;
     }
     // Increasing in A and continuous up to A = N, <= 0 where the target is met: P - SL (as
     // (1 - SL) - (1 - P) near 1), or C AHT - T (N - A) for ASA <= T.
@@ -179,6 +208,7 @@ std::optional<LineeNecessarie> CercaLineeErlangB(double traffico, double bloccoM
     }
     LineeNecessarie esito;
     const ConfrontoBlocco confronto(bloccoMassimo);
+    // Exact at each whole N: within the error of the double, at 113 bits.
     const auto prova = [&](std::int64_t n) {
         const auto linee = static_cast<double>(n);
         const double b = ProbabilitaBlocco(linee, traffico);
@@ -186,7 +216,11 @@ std::optional<LineeNecessarie> CercaLineeErlangB(double traffico, double bloccoM
         if (traffico == 0.0) {
             return true;
         }
-        return confronto.entro(confronto.confrontato(linee, traffico, b));
+        const double c = confronto.confrontato(linee, traffico, b);
+        if (b >= DBL_MIN && indeciso(c, confronto.soglia, erroreRelativo)) {
+            return ConfrontaBloccoEsteso(n, traffico, bloccoMassimo) <= 0;
+        }
+        return confronto.entro(c);
     };
     // B(0, A) = 1: at least one line unless the target allows every call to be lost.
     std::int64_t linee = 0;
@@ -281,7 +315,7 @@ std::optional<AgentiNecessari> CercaAgentiErlangC(double traffico,
         const AttesaErlang attesa = CalcolaAttesaErlang(n, traffico);
         const auto lettura = confronto.leggi(attesa);
         annota(esito.passi, static_cast<double>(n), lettura.mostrato);
-        return confronto.entro(attesa, lettura.confrontato);
+        return confronto.entroEsatto(attesa, lettura);
     };
     // The smallest N > A: floor(A) is at most A, so never stable.
     const auto minimo = static_cast<std::int64_t>(std::floor(traffico));
@@ -320,9 +354,10 @@ std::optional<TrafficoServito> CercaTrafficoErlangC(std::int64_t agenti,
         annota(esito.passi, a, lettura.mostrato);
         return std::pair{attesa, lettura};
     };
+    // Exact, as the agents' search is: the traffic found is one that N agents carry.
     const auto prova = [&](double a) {
         const auto [attesa, lettura] = letta(a);
-        return confronto.entro(attesa, lettura.confrontato);
+        return confronto.entroEsatto(attesa, lettura);
     };
     // A = 0 meets any target that can be met; A = N is not stable. The estimate is on a
     // quantity continuous up to A = N (ConfrontoAttesa::scarto): at A = 0 it is P - 1 or

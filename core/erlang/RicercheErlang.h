@@ -13,9 +13,12 @@ namespace vantrelo {
 // The inverse questions on Erlang B and Erlang C, answered by searches on the exact values:
 // a whole number of lines or agents exactly, a traffic to the last bit of a double (well
 // within 1e-9 relative). Each compares on the side that keeps its digits: near 1, 1 - B
-// against 1 - B massimo (above 1/2) and 1 - SL against 1 - P (above 0.99), both exact. A
-// target that no answer can meet is a nullopt, never an exception; the other preconditions
-// are the caller's, as for the direct values.
+// against 1 - B massimo (above 1/2) and 1 - SL against 1 - P (above 0.99), both exact. Where
+// the value in doubles is within its error of the target, the lines, the agents and the traffic
+// for N agents are decided at 113 bits (ConfrontoEsteso); the traffic for N lines, asked
+// thousands of times by a table and for real N too, keeps the decision of the double there. A
+// target that no answer can meet is a nullopt, never an exception; the other preconditions are
+// the caller's, as for the direct values.
 
 // The steps of a search (PassoRicerca) are the N or the A tried and the value compared there (B,
 // the service level or the ASA, as the question says; the ASA of a queue that is not stable
