@@ -303,8 +303,11 @@ std::optional<double> TrafficoMassimoErlangB(double linee, double bloccoMassimo)
     return trafficoMassimoB(linee, bloccoMassimo, nullptr);
 }
 
-std::optional<AgentiNecessari> CercaAgentiErlangC(double traffico,
-                                                  const ObiettivoAttesa& obiettivo) {
+namespace {
+
+// CercaAgentiErlangC with the traffic as the occupancy compares it.
+std::optional<AgentiNecessari> cercaAgenti(double traffico, const ObiettivoAttesa& obiettivo,
+                                           const QuozienteDecimali& trafficoEsatto) {
     if (traffico > 0.0 && (irraggiungibile(obiettivo) || (obiettivo.occupazioneMassima &&
                                                           *obiettivo.occupazioneMassima <= 0.0))) {
         return std::nullopt;
@@ -327,7 +330,7 @@ std::optional<AgentiNecessari> CercaAgentiErlangC(double traffico,
     std::int64_t agenti = esito.perObiettivo;
     if (obiettivo.occupazioneMassima) {
         const auto perOccupazione =
-            MinimoMultiplo(DecimaleBreve(*obiettivo.occupazioneMassima), DecimaleBreve(traffico));
+            MinimoMultiplo(DecimaleBreve(*obiettivo.occupazioneMassima), trafficoEsatto);
         if (!perOccupazione) {
             return std::nullopt;
         }
@@ -339,6 +342,18 @@ std::optional<AgentiNecessari> CercaAgentiErlangC(double traffico,
     esito.livello = CalcolaLivelloServizio(esito.attesa, obiettivo.durataMedia, obiettivo.soglia);
     esito.tempi = CalcolaTempiAttesa(esito.attesa, obiettivo.durataMedia);
     return esito;
+}
+
+} // namespace
+
+std::optional<AgentiNecessari> CercaAgentiErlangC(double traffico,
+                                                  const ObiettivoAttesa& obiettivo) {
+    return cercaAgenti(traffico, obiettivo, QuozienteDecimali{{DecimaleBreve(traffico)}, {}});
+}
+
+std::optional<AgentiNecessari> CercaAgentiErlangC(double traffico, const ObiettivoAttesa& obiettivo,
+                                                  const QuozienteDecimali& trafficoDigitato) {
+    return cercaAgenti(traffico, obiettivo, trafficoDigitato);
 }
 
 std::optional<TrafficoServito> CercaTrafficoErlangC(std::int64_t agenti,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "erlang/DecimaliEsatti.h"
 #include "erlang/ErlangB.h"
 #include "erlang/ErlangC.h"
 #include "ricerca/PassoRicerca.h"
@@ -60,7 +61,8 @@ struct ObiettivoAttesa {
     double soglia = 0.0;      // T in seconds, >= 0
     double durataMedia = 0.0; // AHT in seconds, > 0
     // Also A / N <= occupazioneMassima, in (0, 1], compared on the decimals as written (85 %
-    // of 20 agents carry 17 erlangs). Used by CercaAgentiErlangC only.
+    // of 20 agents carry 17 erlangs): the occupancy's, and A's as the caller gives them. Used by
+    // CercaAgentiErlangC only.
     std::optional<double> occupazioneMassima;
 };
 
@@ -77,8 +79,16 @@ struct AgentiNecessari {
 };
 // traffico >= 0 finite. nullopt when the target cannot be met with traffico > 0: SL >= 1
 // (some call always waits), ASA <= 0 (the mean wait is never 0), or an occupancy <= 0.
+// The occupancy compares A as the decimal DecimaleBreve(traffico), the number typed as
+// --traffico.
 std::optional<AgentiNecessari> CercaAgentiErlangC(double traffico,
                                                   const ObiettivoAttesa& obiettivo);
+// The same with A for the occupancy as it was typed, where it comes from arrivals and a
+// duration: 510 an hour for 8.3 min is {{510, 8.3, 60}, {3600}}, 70.55 erlangs exactly, while
+// `traffico`, its double, serves the rest. trafficoDigitato's value is `traffico` to its
+// rounding.
+std::optional<AgentiNecessari> CercaAgentiErlangC(double traffico, const ObiettivoAttesa& obiettivo,
+                                                  const QuozienteDecimali& trafficoDigitato);
 
 // Erlang C: the largest A that N agents carry meeting the target (the occupancy is not used).
 struct TrafficoServito {

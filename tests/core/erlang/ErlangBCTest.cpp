@@ -331,6 +331,79 @@ TEST(Erlang, OccupazioneMassimaSuiDecimali) {
     EXPECT_EQ(agenti->agenti, 14);
 }
 
+// The occupancy on A as typed, from arrivals and a duration: 510 an hour for 8.3 min is 70.55
+// erlangs, and 70.55 / 83 = 0.85 exactly, while A in doubles (8.3 min = 498.00000000000006 s) is
+// a little more and asked for 84. With --dato minuti the arrivals an hour are 60 / x.
+struct CasoOccupazioneDigitata {
+    QuozienteDecimali digitato;
+    double traffico; // as the double vantrelo-calc computes it
+    double occupazione;
+    std::int64_t perOccupazione;
+};
+const auto casiOccupazioneDigitata = std::to_array<CasoOccupazioneDigitata>({
+    {{{{510, 0}, {83, -1}, {60, 0}}, {{3600, 0}}}, 510.0 * (8.3 * 60.0) / 3600.0, 0.85, 83},
+    {{{{40, 0}, {14, -2}, {3600, 0}}, {{3600, 0}}}, 40.0 * (0.14 * 3600.0) / 3600.0, 0.8, 7},
+    {{{{60, 0}, {72, -1}, {60, 0}}, {{9, -1}, {3600, 0}}},
+     60.0 / 0.9 * (7.2 * 60.0) / 3600.0,
+     0.8,
+     10},
+    {{{{510, 0}, {498, 0}}, {{3600, 0}}}, 510.0 * 498.0 / 3600.0, 0.85, 83},
+    {{{{17, 0}}, {}}, 17.0, 0.85, 20},
+    {{{{100, 0}, {3, 0}}, {{60, 0}}}, 5.0, 0.5, 10},
+    {{{{1, 0}, {1, 0}}, {{3, 0}}}, 1.0 / 3.0, 0.1, 4},
+});
+
+TEST(Erlang, OccupazioneSulTrafficoDigitato) {
+    for (const auto& caso : casiOccupazioneDigitata) {
+        SCOPED_TRACE(caso.traffico);
+        const ObiettivoAttesa obiettivo{TipoObiettivo::livelloServizio, 0.5, 20, 180,
+                                        caso.occupazione};
+        const auto agenti = CercaAgentiErlangC(caso.traffico, obiettivo, caso.digitato);
+        ASSERT_TRUE(agenti);
+        EXPECT_EQ(agenti->perOccupazione, caso.perOccupazione);
+        EXPECT_EQ(agenti->agenti, std::max(agenti->perObiettivo, caso.perOccupazione));
+        // The target's own search is that of the double traffic, as without the typed one.
+        EXPECT_EQ(agenti->perObiettivo, CercaAgentiErlangC(caso.traffico, obiettivo)->perObiettivo);
+    }
+}
+
+struct CasoLettura {
+    const char* testo;
+    std::optional<Decimale> decimale;
+};
+const auto casiLettura = std::to_array<CasoLettura>({
+    {"8.3", Decimale{83, -1}},
+    {"510", Decimale{510, 0}},
+    {"0.14", Decimale{14, -2}},
+    {"1.5e-3", Decimale{15, -4}},
+    {"2E+2", Decimale{2, 2}},
+    {".5", Decimale{5, -1}},
+    {"7.", Decimale{7, 0}},
+    {"000123.4500", Decimale{1234500, -4}},
+    {"50.838164934933561", Decimale{50838164934933561, -15}},
+    {"1234567890123456789", {}},
+    {"", {}},
+    {".", {}},
+    {"-3", {}},
+    {"1e", {}},
+    {"1e5x", {}},
+    {"3min", {}},
+    {"1.2.3", {}},
+    {"inf", {}},
+    {"0x10", {}},
+});
+
+TEST(Erlang, LeggiDecimale) {
+    for (const auto& caso : casiLettura) {
+        const auto d = LeggiDecimale(caso.testo);
+        ASSERT_EQ(d.has_value(), caso.decimale.has_value()) << caso.testo;
+        if (d) {
+            EXPECT_EQ(d->cifre, caso.decimale->cifre) << caso.testo;
+            EXPECT_EQ(d->esponente, caso.decimale->esponente) << caso.testo;
+        }
+    }
+}
+
 // The staff for N agents at work with a share S away, counted on S as written.
 struct CasoPersonale {
     std::int64_t agenti = 0;
@@ -395,6 +468,15 @@ TEST(Erlang, MinimoMultiplo) {
     EXPECT_EQ(MinimoMultiplo({1, 300}, {1, 0}), 1);
     EXPECT_EQ(MinimoMultiplo({1, 0}, {9223372036854775807, 0}), 9223372036854775807);
     EXPECT_FALSE(MinimoMultiplo({1, 0}, {1, 19}));
+    // A quotient of products, beyond 128 bits on the way: (10^20 · 3 · 10^20) / (10^39 · 7)
+    // = 30 / 7 = 4.29.
+    EXPECT_EQ(MinimoMultiplo({1, 0}, QuozienteDecimali{{{1, 20}, {3, 20}}, {{1, 39}, {7, 0}}}), 5);
+    EXPECT_EQ(
+        MinimoMultiplo({85, -2}, QuozienteDecimali{{{510, 0}, {83, -1}, {60, 0}}, {{3600, 0}}}),
+        83);
+    EXPECT_EQ(MinimoMultiplo({85, -2}, QuozienteDecimali{{}, {}}), 2);
+    EXPECT_FALSE(MinimoMultiplo({0, 0}, QuozienteDecimali{{{1, 0}}, {}}));
+    EXPECT_EQ(MinimoMultiplo({1, 0}, QuozienteDecimali{{{0, 0}}, {{3, 0}}}), 0);
 }
 
 // Near a blocking of 1 the searches compare 1 - B with 1 - B massimo: B(10, 9999999) =
