@@ -242,8 +242,10 @@ std::optional<LineeNecessarie> CercaLineeErlangB(double traffico, double bloccoM
 namespace {
 
 // The search of CercaTrafficoErlangB, its steps recorded into `passi` when given: a table asks
-// for thousands of answers and none of their steps.
-double trafficoMassimoB(double linee, double bloccoMassimo, std::vector<PassoRicerca>* passi) {
+// for thousands of answers and none of their steps. From `stima`, when given, a value within
+// a few doubles of the answer: only the bits around it are tried.
+double trafficoMassimoB(double linee, double bloccoMassimo, std::vector<PassoRicerca>* passi,
+                        std::optional<double> stima = std::nullopt) {
     const ConfrontoBlocco confronto(bloccoMassimo);
     const auto confrontato = [&](double a) {
         const double b =
@@ -256,6 +258,9 @@ double trafficoMassimoB(double linee, double bloccoMassimo, std::vector<PassoRic
     const auto prova = [&](double a) { return confronto.entro(confrontato(a)); };
     if (!(bloccoMassimo > 0.0)) {
         return 0.0;
+    }
+    if (stima) {
+        return ultimoRealeDa(*stima, 0.0, HUGE_VAL, prova);
     }
     // A bracket by doubling or halving from A = N, an estimate on log B (near linear in
     // log A), then the bits around it.
@@ -301,6 +306,26 @@ std::optional<double> TrafficoMassimoErlangB(double linee, double bloccoMassimo)
         return std::nullopt;
     }
     return trafficoMassimoB(linee, bloccoMassimo, nullptr);
+}
+
+std::optional<std::vector<double>> ColonnaTrafficoErlangB(std::int64_t lineeDa, std::int64_t lineeA,
+                                                          double bloccoMassimo) {
+    if (senzaTrafficoMassimo(static_cast<double>(lineeDa), bloccoMassimo)) {
+        return std::nullopt;
+    }
+    std::vector<double> colonna;
+    colonna.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, lineeA - lineeDa + 1)));
+    for (std::int64_t n = lineeDa; n <= lineeA; ++n) {
+        const auto k = colonna.size();
+        // A(N) is smooth in N: the line through the two cells before lands within a double or
+        // two of the next. The first two cells, and any after a 0, search from the start.
+        std::optional<double> stima;
+        if (k >= 2 && colonna[k - 2] > 0.0) {
+            stima = 2.0 * colonna[k - 1] - colonna[k - 2];
+        }
+        colonna.push_back(trafficoMassimoB(static_cast<double>(n), bloccoMassimo, nullptr, stima));
+    }
+    return colonna;
 }
 
 namespace {

@@ -49,6 +49,12 @@ struct TrafficoSostenibile {
 std::optional<TrafficoSostenibile> CercaTrafficoErlangB(double linee, double bloccoMassimo);
 // The same traffic alone, without the steps and B's terms: for a table of many searches.
 std::optional<double> TrafficoMassimoErlangB(double linee, double bloccoMassimo);
+// A column of that table: TrafficoMassimoErlangB(N, bloccoMassimo) for N = lineeDa..lineeA,
+// each cell the very double the single search gives, found from its neighbours' answers in a
+// few steps instead of a whole search (a cell near ten million lines costs two or three values
+// of B, not thirty). 1 <= lineeDa; empty for lineeA < lineeDa; nullopt for bloccoMassimo >= 1.
+std::optional<std::vector<double>> ColonnaTrafficoErlangB(std::int64_t lineeDa, std::int64_t lineeA,
+                                                          double bloccoMassimo);
 
 // What Erlang C is asked to meet.
 enum class TipoObiettivo {

@@ -479,6 +479,45 @@ TEST(Erlang, MinimoMultiplo) {
     EXPECT_EQ(MinimoMultiplo({1, 0}, QuozienteDecimali{{{0, 0}}, {{3, 0}}}), 0);
 }
 
+// A column of erlang-b --tabella: each cell the very double of the single search, near ten
+// million lines and at a few, at every usual blocking and near 1.
+struct CasoColonna {
+    std::int64_t da;
+    std::int64_t a;
+    double blocco;
+};
+constexpr auto casiColonna = std::to_array<CasoColonna>({
+    {9999901, 10000000, 0.001},
+    {9999981, 10000000, 0.5},
+    {9999991, 10000000, 0.999999},
+    {1, 200, 0.01},
+    {1, 120, 0.001},
+    {1, 80, 0.9},
+    {1, 70, 0.99999999999999},
+    {60, 70, 1e-300},
+    {1000, 1100, 0.05},
+    {5, 5, 0.02},
+    {1, 10, 0.0},
+});
+
+TEST(Erlang, ColonnaComeLeRicerche) {
+    for (const auto& caso : casiColonna) {
+        SCOPED_TRACE(caso.blocco);
+        const auto colonna = ColonnaTrafficoErlangB(caso.da, caso.a, caso.blocco);
+        ASSERT_TRUE(colonna);
+        ASSERT_EQ(colonna->size(), static_cast<std::size_t>(caso.a - caso.da + 1));
+        for (std::int64_t n = caso.da; n <= caso.a; ++n) {
+            const double cella = (*colonna)[static_cast<std::size_t>(n - caso.da)];
+            const auto sola = TrafficoMassimoErlangB(static_cast<double>(n), caso.blocco);
+            ASSERT_TRUE(sola);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(cella), std::bit_cast<std::uint64_t>(*sola))
+                << n << ": " << cella << " invece di " << *sola;
+        }
+    }
+    EXPECT_FALSE(ColonnaTrafficoErlangB(1, 10, 1.0));
+    EXPECT_TRUE(ColonnaTrafficoErlangB(10, 9, 0.01)->empty());
+}
+
 // Near a blocking of 1 the searches compare 1 - B with 1 - B massimo: B(10, 9999999) =
 // 0.99999900000000000009 is above the double nearest 0.999999, so 10 lines do not meet it.
 TEST(Erlang, VicinoAUnoIlComplemento) {
