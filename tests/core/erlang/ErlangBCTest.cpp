@@ -527,10 +527,13 @@ TEST(Erlang, VicinoAUnoIlComplemento) {
     const auto traffico = CercaTrafficoErlangB(10, 0.99999999999999);
     ASSERT_TRUE(traffico);
     viciniRelativi(1.0007999171934425556e15, traffico->traffico, 1e-12);
-    // 1 - SL = C e^(-x) keeps the digits SL has lost.
+    // 1 - SL = C e^(-x) keeps the digits SL has lost: 1 - SL from SL itself would be some 1e-4
+    // off here (mpmath's values at 60 digits).
     const AttesaErlang attesa = CalcolaAttesaErlang(14, 0.891080717814064);
-    const LivelloServizio sl = CalcolaLivelloServizio(attesa, 180, 20);
-    viciniRelativi(attesa.probabilitaAttesa * sl.fattore, sl.complemento, 1e-15);
+    const LivelloServizio subito = CalcolaLivelloServizio(attesa, 180, 0);
+    viciniRelativi(1.0000000000000014826e-12, subito.complemento, 1e-14);
+    viciniRelativi(2.3303966894860074352e-13, CalcolaLivelloServizio(attesa, 180, 20).complemento,
+                   1e-14);
     EXPECT_EQ(CalcolaLivelloServizio(CalcolaAttesaErlang(3, 5), 180, 20).complemento, 1.0);
 }
 
