@@ -295,9 +295,12 @@ TEST(ErlangC, TrafficoPerOperatori) {
     EXPECT_EQ(json({"erlang-c", "--traffico", Json(a).dump(), "--durata-media", "180s", "--livello",
                     "80/20"})["operatori"],
               14);
-    const Json sopra = json({"erlang-c", "--traffico", Json(std::nextafter(a, 100.0)).dump(),
-                             "--operatori", "14", "--durata-media", "180s", "--soglia", "20s"});
-    EXPECT_LT(numero(sopra, "livello_servizio"), 0.8) << "not the largest traffic";
+    // One double more and 14 agents no longer meet it, decided exactly: its SL may still print
+    // as 0.8, 1e-17 below.
+    EXPECT_EQ(json({"erlang-c", "--traffico", Json(std::nextafter(a, 100.0)).dump(),
+                    "--durata-media", "180s", "--livello", "80/20"})["operatori"],
+              15)
+        << "not the largest traffic";
 }
 
 // "0.01,0.02,...": `quanti` blocking levels for --blocchi.
