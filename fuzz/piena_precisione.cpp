@@ -10,7 +10,7 @@
 
 #include "Verifica.h"
 #include "comune/Errori.h"
-#include "poisson/NumeriDecimali.h"
+#include "lettura/LetturaPienaPrecisione.h"
 
 #include <array>
 #include <bit>

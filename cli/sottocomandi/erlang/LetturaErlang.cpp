@@ -1,0 +1,181 @@
+#include "sottocomandi/erlang/LetturaErlang.h"
+
+#include "comune/Errori.h"
+#include "lettura/LetturaDurate.h"
+#include "lettura/LetturaPienaPrecisione.h"
+#include "sottocomandi/poisson/GrandezzeTraffico.h"
+#include "sottocomandi/poisson/LetturaValori.h"
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+namespace vantrelo {
+namespace {
+
+std::string massimo() {
+    return ScriviSignificative(massimoErlang);
+}
+
+// The rate of --arrivi as --dato says: arrivals per hour, or minutes between two.
+double arriviOra(std::string_view testo, bool datoMinuti) {
+    const double valore = LeggiNumero(testo, "--arrivi");
+    if (valore < 0.0) {
+        throw ErroreConversione(Citato("--arrivi", testo) +
+                                " non e' ammesso: deve essere positivo o zero");
+    }
+    if (!datoMinuti) {
+        return valore;
+    }
+    if (valore == 0.0) {
+        throw ErroreConversione("--arrivi: 0 minuti fra due arrivi vorrebbe dire infiniti "
+                                "arrivi; serve un valore maggiore di zero");
+    }
+    return 60.0 / valore;
+}
+
+} // namespace
+
+bool Data(const OpzioniSottocomando& opzioni, std::string_view nome) {
+    return opzioni.perNome.contains(nome);
+}
+
+std::optional<std::string_view> Valore(const OpzioniSottocomando& opzioni, std::string_view nome) {
+    const auto trovata = opzioni.perNome.find(nome);
+    if (trovata == opzioni.perNome.end()) {
+        return std::nullopt;
+    }
+    return trovata->second;
+}
+
+bool TrafficoDato(const OpzioniSottocomando& opzioni) {
+    const bool traffico = Data(opzioni, "--traffico");
+    const bool arrivi = Data(opzioni, "--arrivi");
+    if (traffico && arrivi) {
+        throw ErroreUsoSottocomando("il traffico si da' una volta sola: --traffico A, oppure "
+                                    "--arrivi ARRIVI con --durata-media DURATA");
+    }
+    if (opzioni.dato) {
+        DatoMinuti(opzioni); // its word, even where it is not used
+        if (!arrivi) {
+            throw ErroreUsoSottocomando("--dato vale solo con --arrivi: dice come leggere gli "
+                                        "arrivi, e il traffico qui non ne viene");
+        }
+    }
+    if (arrivi && !Data(opzioni, "--durata-media")) {
+        throw ErroreUsoSottocomando("--arrivi vuole anche --durata-media DURATA: il traffico e' "
+                                    "A = lambda * durata media in ore");
+    }
+    return traffico || arrivi;
+}
+
+TrafficoOfferto LeggiTrafficoOfferto(const OpzioniSottocomando& opzioni) {
+    TrafficoOfferto offerto;
+    if (const auto durata = Valore(opzioni, "--durata-media")) {
+        offerto.durataSecondi = LeggiDurata(*durata, "--durata-media");
+        if (*offerto.durataSecondi == 0.0) {
+            throw ErroreConversione(Citato("--durata-media", *durata) +
+                                    " non e' ammesso: una chiamata di durata 0 non occupa "
+                                    "nessuno; serve una durata maggiore di zero");
+        }
+    }
+    if (const auto traffico = Valore(opzioni, "--traffico")) {
+        offerto.erlang = LeggiTraffico(*traffico);
+    } else if (const auto arrivi = Valore(opzioni, "--arrivi")) {
+        const double lambda = arriviOra(*arrivi, DatoMinuti(opzioni));
+        const double erlang = lambda * *offerto.durataSecondi / 3600.0;
+        if (!(erlang > 0.0 && erlang <= massimoErlang)) {
+            throw ErroreConversione("A = lambda * durata media = " + ScriviValore(erlang) +
+                                    " Erlang: serve un traffico maggiore di 0 e al massimo " +
+                                    massimo());
+        }
+        offerto.erlang = erlang;
+        offerto.arriviOra = lambda;
+        offerto.minutiTraArrivi = 60.0 / lambda;
+    }
+    return offerto;
+}
+
+double LeggiTraffico(std::string_view testo) {
+    const double valore = LeggiNumero(testo, "--traffico");
+    if (!(valore > 0.0 && valore <= massimoErlang)) {
+        throw ErroreConversione(Citato("--traffico", testo) +
+                                " non e' ammesso: serve un traffico in Erlang maggiore di 0 e "
+                                "al massimo " +
+                                massimo());
+    }
+    return valore;
+}
+
+double LeggiLinee(std::string_view testo) {
+    const double valore = LeggiNumero(testo, "--linee");
+    if (!(valore >= 0.0 && valore <= massimoErlang)) {
+        throw ErroreConversione(Citato("--linee", testo) +
+                                " non e' ammesso: serve un numero di linee da 0 a " + massimo() +
+                                " (anche non intero)");
+    }
+    return valore + 0.0; // -0 becomes 0
+}
+
+std::int64_t LeggiOperatori(std::string_view testo) {
+    const double valore = LeggiNumero(testo, "--operatori");
+    if (!(valore >= 1.0 && valore <= massimoErlang && valore == std::floor(valore))) {
+        throw ErroreConversione(Citato("--operatori", testo) +
+                                " non e' ammesso: serve un numero intero di operatori da 1 a " +
+                                massimo());
+    }
+    return static_cast<std::int64_t>(valore);
+}
+
+double LeggiBlocco(std::string_view testo, std::string_view nome) {
+    const double valore = LeggiNumero(testo, nome, true);
+    // Below the normal doubles no blocking can be told from its neighbours.
+    if (!(valore >= DBL_MIN && valore < 1.0)) {
+        throw ErroreConversione(Citato(nome, testo) +
+                                " non e' ammesso: serve una probabilita' maggiore di 0 e minore "
+                                "di 1 (per esempio 0.01 o 1%), almeno " +
+                                ScriviSignificative(DBL_MIN, 17));
+    }
+    return valore;
+}
+
+std::vector<double> LeggiBlocchi(std::string_view testo) {
+    // More columns than this would not fit a line to read.
+    constexpr std::size_t livelliMassimi = 20;
+    std::vector<double> blocchi;
+    std::size_t inizio = 0;
+    while (true) {
+        const auto virgola = testo.find(',', inizio);
+        blocchi.push_back(LeggiBlocco(testo.substr(inizio, virgola - inizio), "--blocchi"));
+        if (blocchi.size() > livelliMassimi) {
+            throw ErroreConversione(Citato("--blocchi", testo) + " ha troppi livelli: al massimo " +
+                                    std::to_string(livelliMassimi));
+        }
+        if (virgola == std::string_view::npos) {
+            return blocchi;
+        }
+        inizio = virgola + 1;
+    }
+}
+
+double LeggiOccupazioneMassima(std::string_view testo) {
+    const double valore = LeggiNumero(testo, "--occupazione-max", true);
+    if (!(valore > 0.0 && valore <= 1.0)) {
+        throw ErroreConversione(Citato("--occupazione-max", testo) +
+                                " non e' ammesso: serve una frazione maggiore di 0 e al massimo "
+                                "1 (per esempio 0.85 o 85%)");
+    }
+    return valore;
+}
+
+double LeggiRiduzione(std::string_view testo) {
+    const double valore = LeggiNumero(testo, "--riduzione", true);
+    if (!(valore >= 0.0 && valore < 1.0)) {
+        throw ErroreConversione(Citato("--riduzione", testo) +
+                                " non e' ammesso: serve una frazione da 0 a 1 escluso (per "
+                                "esempio 0.3 o 30%)");
+    }
+    return valore + 0.0; // -0 becomes 0
+}
+
+} // namespace vantrelo
