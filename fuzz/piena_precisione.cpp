@@ -11,6 +11,7 @@
 #include "Verifica.h"
 #include "comune/Errori.h"
 #include "lettura/LetturaPienaPrecisione.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 
 #include <array>
 #include <bit>

@@ -17,13 +17,13 @@
 #include "Verifica.h"
 #include "calcolo/ImpostazioniFormato.h"
 #include "comune/Errori.h"
+#include "lettura/LetturaNumero.h"
 #include "lettura/LetturaOpzioni.h"
-#include "lettura/LetturaPienaPrecisione.h"
 #include "poisson/DistribuzionePoisson.h"
 #include "poisson/TabellaPoisson.h"
 #include "sottocomandi/EsecuzioneSottocomandi.h"
-#include "sottocomandi/poisson/GrandezzeTraffico.h"
 #include "sottocomandi/poisson/LetturaValori.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 
 #include <algorithm>
 #include <array>

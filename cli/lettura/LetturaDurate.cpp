@@ -1,8 +1,9 @@
 #include "lettura/LetturaDurate.h"
 
 #include "comune/Errori.h"
+#include "lettura/LetturaNumero.h"
 #include "lettura/LetturaPienaPrecisione.h"
-#include "sottocomandi/poisson/GrandezzeTraffico.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,7 @@
 #include "lettura/LetturaOpzioni.h"
 
+#include "comune/Errori.h"
+
 #include <array>
 #include <utility>
 
@@ -170,6 +172,20 @@ std::string ElencoOpzioni(OpzioniAmmesse ammesse) {
         }
     }
     return elenco;
+}
+
+bool DatoMinuti(const OpzioniSottocomando& opzioni) {
+    if (opzioni.dato && opzioni.dato->empty()) {
+        throw ErroreConversione("--dato: manca il valore (e' vuoto); serve minuti o lambda");
+    }
+    if (!opzioni.dato || *opzioni.dato == "lambda") {
+        return false;
+    }
+    if (*opzioni.dato == "minuti") {
+        return true;
+    }
+    throw ErroreUsoSottocomando("valore non valido per --dato: '" + *opzioni.dato +
+                                "' (serve \"minuti\" o \"lambda\")");
 }
 
 bool ChiedeJson(const std::vector<std::string>& parole) {

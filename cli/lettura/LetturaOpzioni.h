@@ -53,6 +53,10 @@ LeggiOpzioniSottocomando(const std::vector<std::string>& parole, OpzioniAmmesse 
 // The options a subcommand takes, as its usage names them: "--json, --dato, --help, -h".
 std::string ElencoOpzioni(OpzioniAmmesse ammesse);
 
+// --dato minuti (true) or lambda (false, also when absent); ErroreUsoSottocomando for another
+// word, ErroreConversione for an empty one.
+bool DatoMinuti(const OpzioniSottocomando& opzioni);
+
 // Whether --json is among the options, for the form of an error found before the end.
 bool ChiedeJson(const std::vector<std::string>& parole);
 

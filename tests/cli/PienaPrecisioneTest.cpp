@@ -1,5 +1,6 @@
 #include "comune/Errori.h"
 #include "lettura/LetturaPienaPrecisione.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 
 #include <cfloat>
 #include <clocale>

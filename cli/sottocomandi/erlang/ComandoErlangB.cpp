@@ -3,11 +3,12 @@
 #include "comune/Errori.h"
 #include "erlang/ErlangB.h"
 #include "erlang/RicercheErlang.h"
-#include "lettura/LetturaPienaPrecisione.h"
+#include "lettura/LetturaNumero.h"
 #include "poisson/DistribuzionePoisson.h"
 #include "sottocomandi/erlang/GrandezzeErlang.h"
 #include "sottocomandi/erlang/LetturaErlang.h"
-#include "sottocomandi/poisson/GrandezzeTraffico.h"
+#include "uscita/ScritturaPienaPrecisione.h"
+#include "uscita/righe/PassiRicerca.h"
 
 #include <algorithm>
 #include <cmath>

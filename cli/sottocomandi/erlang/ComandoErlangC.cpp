@@ -5,11 +5,12 @@
 #include "erlang/Organico.h"
 #include "erlang/RicercheErlang.h"
 #include "lettura/LetturaDurate.h"
-#include "lettura/LetturaPienaPrecisione.h"
+#include "lettura/LetturaNumero.h"
 #include "poisson/DistribuzionePoisson.h"
 #include "sottocomandi/erlang/GrandezzeErlang.h"
 #include "sottocomandi/erlang/LetturaErlang.h"
-#include "sottocomandi/poisson/GrandezzeTraffico.h"
+#include "uscita/ScritturaPienaPrecisione.h"
+#include "uscita/righe/PassiRicerca.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "sottocomandi/erlang/GrandezzeErlang.h"
 
 #include "comune/Errori.h"
-#include "sottocomandi/poisson/GrandezzeTraffico.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 
 #include <cmath>
 
@@ -62,10 +62,6 @@ void AggiungiArrivi(const ArriviTrovati& arrivi, std::vector<std::string>& righe
                        " minuti");
     documento["arrivi_ora"] = arrivi.arriviOra;
     documento["minuti_tra_arrivi"] = arrivi.minutiTraArrivi;
-}
-
-std::string ScriviSecondi(double secondi) {
-    return ScriviValore(secondi) + " s";
 }
 
 } // namespace vantrelo

@@ -26,10 +26,4 @@ ArriviTrovati ArriviDelTraffico(double traffico, double durataSecondi);
 void AggiungiArrivi(const ArriviTrovati& arrivi, std::vector<std::string>& righe,
                     DocumentoJson& documento);
 
-// Search steps shown at each end of a long search, in erlang-b and erlang-c alike.
-constexpr std::size_t passiAiLati = 4;
-
-// "180 s": a duration in the steps, always in seconds.
-std::string ScriviSecondi(double secondi);
-
 } // namespace vantrelo

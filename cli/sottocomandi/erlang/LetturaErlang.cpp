@@ -2,9 +2,9 @@
 
 #include "comune/Errori.h"
 #include "lettura/LetturaDurate.h"
-#include "lettura/LetturaPienaPrecisione.h"
-#include "sottocomandi/poisson/GrandezzeTraffico.h"
+#include "lettura/LetturaNumero.h"
 #include "sottocomandi/poisson/LetturaValori.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,9 +1,10 @@
 #include "sottocomandi/poisson/ComandoCapacita.h"
 
-#include "lettura/LetturaPienaPrecisione.h"
+#include "lettura/LetturaNumero.h"
 #include "poisson/DistribuzionePoisson.h"
 #include "poisson/RicerchePoisson.h"
 #include "sottocomandi/poisson/LetturaValori.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 #include "uscita/righe/PassiRicerca.h"
 
 #include <string>

@@ -1,10 +1,11 @@
 #include "sottocomandi/poisson/ComandoCarico.h"
 
 #include "comune/Errori.h"
-#include "lettura/LetturaPienaPrecisione.h"
+#include "lettura/LetturaNumero.h"
 #include "poisson/DistribuzionePoisson.h"
 #include "poisson/RicerchePoisson.h"
 #include "sottocomandi/poisson/LetturaValori.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 #include "uscita/righe/PassiRicerca.h"
 
 #include <cmath>
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace vantrelo {
-namespace {
-
-// Search steps shown at each end of a long search.
-constexpr std::size_t passiAiLati = 4;
-
-} // namespace
 
 RispostaSottocomando ComandoCarico(const OpzioniSottocomando& opzioni) {
     RichiediValori(opzioni, 3, "INTERVALLO K RISCHIO");

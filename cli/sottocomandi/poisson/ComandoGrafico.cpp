@@ -1,12 +1,12 @@
 #include "sottocomandi/poisson/ComandoGrafico.h"
 
 #include "comune/Errori.h"
-#include "lettura/LetturaPienaPrecisione.h"
 #include "poisson/BarrePoisson.h"
 #include "poisson/EventoPoisson.h"
 #include "sottocomandi/poisson/GrandezzeTraffico.h"
 #include "sottocomandi/poisson/LetturaValori.h"
 #include "uscita/ScritturaFile.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 #include "uscita/grafici/GraficoSvg.h"
 #include "uscita/grafici/GraficoTerminale.h"
 

@@ -1,9 +1,9 @@
 #include "sottocomandi/poisson/ComandoProbabilita.h"
 
-#include "lettura/LetturaPienaPrecisione.h"
 #include "poisson/DistribuzionePoisson.h"
 #include "poisson/EventoPoisson.h"
 #include "sottocomandi/poisson/LetturaValori.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "sottocomandi/poisson/ComandoTabella.h"
 
 #include "comune/Errori.h"
+#include "lettura/LetturaNumero.h"
 #include "poisson/DistribuzionePoisson.h"
 #include "poisson/TabellaPoisson.h"
 #include "sottocomandi/poisson/LetturaValori.h"

@@ -1,8 +1,12 @@
 #include "sottocomandi/poisson/LetturaValori.h"
 
 #include "comune/Errori.h"
+#include "lettura/LetturaNumero.h"
 #include "lettura/LetturaPienaPrecisione.h"
-#include "sottocomandi/poisson/GrandezzeTraffico.h"
+#include "poisson/DistribuzionePoisson.h"
+#include "uscita/ScritturaPienaPrecisione.h"
+
+#include <limits>
 
 namespace vantrelo {
 namespace {
@@ -16,23 +20,37 @@ bool unNumero(const std::string& testo) {
     }
 }
 
+// -0 reads as 0: a zero interval or rate has no sign to show.
+double senzaSegnoDelloZero(double valore) {
+    return valore + 0.0;
+}
+
+// A negative value is refused with the rule that holds there: where 0 is refused too (with a
+// message of its own, later), the rule named is "greater than zero".
+double leggiNonNegativo(std::string_view testo, std::string_view nome, bool zeroAmmesso = true) {
+    const double valore = LeggiNumero(testo, nome);
+    if (valore < 0.0) {
+        throw ErroreConversione(Citato(nome, testo) +
+                                (zeroAmmesso
+                                     ? " non e' ammesso: deve essere positivo o zero"
+                                     : " non e' ammesso: serve un valore maggiore di zero"));
+    }
+    return senzaSegnoDelloZero(valore);
+}
+
+void controllaMedia(double media, const std::string& come) {
+    if (!(media <= DistribuzionePoisson::mediaMassima)) {
+        throw ErroreConversione(come + ScriviValore(media) +
+                                " arrivi attesi nell'intervallo: il massimo ammesso e' " +
+                                ScriviValore(DistribuzionePoisson::mediaMassima));
+    }
+}
+
 std::string valoriDati(std::size_t numero) {
     return numero == 1 ? "ne e' stato dato 1" : "ne sono stati dati " + std::to_string(numero);
 }
 
 } // namespace
-
-bool DatoMinuti(const OpzioniSottocomando& opzioni) {
-    if (opzioni.dato && opzioni.dato->empty()) {
-        throw ErroreConversione("--dato: manca il valore (e' vuoto); serve minuti o lambda");
-    }
-    const auto minuti = LeggiDatoMinuti(opzioni.dato);
-    if (!minuti) {
-        throw ErroreUsoSottocomando("valore non valido per --dato: '" + *opzioni.dato +
-                                    "' (serve \"minuti\" o \"lambda\")");
-    }
-    return *minuti;
-}
 
 std::size_t InizioDopoTraffico(const OpzioniSottocomando& opzioni, std::size_t altriMinimi) {
     if (!opzioni.media) {
@@ -117,6 +135,40 @@ GrandezzeTraffico GrandezzeDi(const OpzioniSottocomando& opzioni) {
         return LeggiMedia(*opzioni.media);
     }
     return LeggiGrandezze(opzioni.valori[0], opzioni.valori[1], DatoMinuti(opzioni));
+}
+
+GrandezzeTraffico LeggiGrandezze(std::string_view arrivi, std::string_view intervallo,
+                                 bool datoMinuti) {
+    GrandezzeTraffico g;
+    const double valore = leggiNonNegativo(arrivi, "ARRIVI", !datoMinuti);
+    if (datoMinuti) {
+        if (valore == 0.0) {
+            throw ErroreConversione("ARRIVI: 0 minuti fra due arrivi vorrebbe dire infiniti "
+                                    "arrivi; serve un valore maggiore di zero");
+        }
+        g.minutiTraArrivi = valore;
+        g.lambda = 60.0 / valore;
+    } else {
+        g.lambda = valore;
+        g.minutiTraArrivi = valore == 0.0 ? std::numeric_limits<double>::infinity() : 60.0 / valore;
+    }
+    g.minuti = LeggiIntervallo(intervallo);
+    g.ore = g.minuti / 60.0;
+    g.media = g.lambda * g.ore;
+    controllaMedia(g.media, "m = lambda * t = ");
+    return g;
+}
+
+GrandezzeTraffico LeggiMedia(std::string_view media) {
+    GrandezzeTraffico g;
+    g.soloMedia = true;
+    g.media = leggiNonNegativo(media, "--media");
+    controllaMedia(g.media, "--media: m = ");
+    return g;
+}
+
+double LeggiIntervallo(std::string_view testo, bool maggioreDiZero) {
+    return leggiNonNegativo(testo, "INTERVALLO", !maggioreDiZero);
 }
 
 } // namespace vantrelo

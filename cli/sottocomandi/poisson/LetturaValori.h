@@ -6,13 +6,10 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrelo {
-
-// --dato minuti (true) or lambda (false, also when absent); ErroreUsoSottocomando for another
-// word, ErroreConversione for an empty one.
-bool DatoMinuti(const OpzioniSottocomando& opzioni);
 
 // Where the values after the traffic's start: 2, after ARRIVI INTERVALLO, or 0 with --media M,
 // which stands for them. With --media, --dato or ARRIVI INTERVALLO given too (two numbers
@@ -34,5 +31,12 @@ void RichiediValori(const OpzioniSottocomando& opzioni, std::size_t numero,
 
 // ARRIVI INTERVALLO, the first two values, read as --dato says; or m alone from --media.
 GrandezzeTraffico GrandezzeDi(const OpzioniSottocomando& opzioni);
+
+// Each raises ErroreConversione with an Italian message naming the value, as LeggiNumero does.
+GrandezzeTraffico LeggiGrandezze(std::string_view arrivi, std::string_view intervallo,
+                                 bool datoMinuti);
+// --media M: m alone, from 0 up to the largest mean the distribution takes.
+GrandezzeTraffico LeggiMedia(std::string_view media);
+double LeggiIntervallo(std::string_view testo, bool maggioreDiZero = false);
 
 } // namespace vantrelo

@@ -1,6 +1,6 @@
 #include "uscita/grafici/GraficoSvg.h"
 
-#include "lettura/LetturaPienaPrecisione.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 
 #include <algorithm>
 #include <array>

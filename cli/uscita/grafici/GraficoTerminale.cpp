@@ -1,6 +1,6 @@
 #include "uscita/grafici/GraficoTerminale.h"
 
-#include "lettura/LetturaPienaPrecisione.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 
 #include <algorithm>
 #include <array>

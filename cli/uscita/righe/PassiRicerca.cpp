@@ -1,6 +1,6 @@
 #include "uscita/righe/PassiRicerca.h"
 
-#include "lettura/LetturaPienaPrecisione.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 
 #include <cstdint>
 

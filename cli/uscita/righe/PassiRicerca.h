@@ -2,9 +2,13 @@
 
 #include "poisson/RicerchePoisson.h"
 
+#include <cstddef>
 #include <string>
 
 namespace vantrelo {
+
+// Search steps shown at each end of a long search, in every subcommand alike.
+inline constexpr std::size_t passiAiLati = 4;
 
 // The tail a search compares, named for `k` ("7", "k"): "P(N > 7)", or "P(N <= 7)" on the
 // lower side.

@@ -1,6 +1,6 @@
 #include "uscita/tabelle/ScrittoreTabellaCsv.h"
 
-#include "lettura/LetturaPienaPrecisione.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 
 #include <algorithm>
 

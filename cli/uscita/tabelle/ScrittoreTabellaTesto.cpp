@@ -1,6 +1,6 @@
 #include "uscita/tabelle/ScrittoreTabellaTesto.h"
 
-#include "lettura/LetturaPienaPrecisione.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 
 #include <algorithm>
 #include <cfloat>
