@@ -19,6 +19,7 @@
 #include "comune/Errori.h"
 #include "lettura/LetturaNumero.h"
 #include "lettura/LetturaOpzioni.h"
+#include "lettura/Opzioni.h"
 #include "poisson/DistribuzionePoisson.h"
 #include "poisson/TabellaPoisson.h"
 #include "sottocomandi/EsecuzioneSottocomandi.h"
@@ -121,19 +122,21 @@ bool tabellaLunga(const std::vector<std::string>& parole) {
     if (parole.front() != "tabella") {
         return false;
     }
-    const auto letto = LeggiOpzioniSottocomando({parole.begin() + 1, parole.end()},
-                                                {.intervalloTabella = true, .media = true});
+    const auto letto =
+        LeggiOpzioniSottocomando({parole.begin() + 1, parole.end()}, Comando::tabella);
     const auto* opzioni = std::get_if<OpzioniSottocomando>(&letto);
-    if (opzioni == nullptr || opzioni->valori.size() != (opzioni->media ? 0 : 2)) {
+    if (opzioni == nullptr || opzioni->valori.size() != (opzioni->data(Opzione::media) ? 0 : 2)) {
         return false;
     }
     try {
         const DistribuzionePoisson d(GrandezzeDi(*opzioni).media);
         const std::int64_t massimo = DistribuzionePoisson::massimoK - 1;
-        const std::int64_t da = opzioni->da ? LeggiNumeroArrivi(*opzioni->da, "--da", massimo)
-                                            : InizioTabellaPredefinito(d);
-        const std::int64_t a = opzioni->a ? LeggiNumeroArrivi(*opzioni->a, "--a", massimo)
-                                          : std::max(da, FineTabellaPredefinita(d));
+        const auto& primo = opzioni->valore(Opzione::da);
+        const auto& ultimo = opzioni->valore(Opzione::a);
+        const std::int64_t da =
+            primo ? LeggiNumeroArrivi(*primo, "--da", massimo) : InizioTabellaPredefinito(d);
+        const std::int64_t a = ultimo ? LeggiNumeroArrivi(*ultimo, "--a", massimo)
+                                      : std::max(da, FineTabellaPredefinita(d));
         return a - da >= righeMassime;
     } catch (const ErroreConversione&) {
         return false;
@@ -187,17 +190,19 @@ bool jsonTraLeParole(const std::vector<std::string>& parole) {
     return false;
 }
 
-// The same for an answer, once every option has been read: an option's value is not one.
+// The same for an answer, once every option has been read: an option's value is not one. The
+// options that take a value are those of the program's own table, so that a new one counts.
 bool jsonTraLeOpzioni(const std::vector<std::string>& parole) {
-    constexpr auto conValore = std::to_array<std::string_view>(
-        {"--dato", "--media", "--da", "--a", "-o", "--traffico", "--arrivi", "--durata-media",
-         "--linee", "--blocco", "--linee-da", "--linee-a", "--blocchi", "--operatori", "--soglia",
-         "--livello", "--asa", "--occupazione-max", "--riduzione"});
+    const auto conValore = [](const std::string& parola) {
+        return std::any_of(righeOpzioni.begin(), righeOpzioni.end(), [&](const RigaOpzione& riga) {
+            return riga.valore != TipoValore::nessuno && riga.nome == parola;
+        });
+    };
     for (std::size_t i = 1; i < parole.size() && parole[i] != "--"; ++i) {
         if (parole[i] == "--json") {
             return true;
         }
-        if (std::find(conValore.begin(), conValore.end(), parole[i]) != conValore.end()) {
+        if (conValore(parole[i])) {
             ++i;
         }
     }

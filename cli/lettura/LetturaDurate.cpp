@@ -3,6 +3,7 @@
 #include "comune/Errori.h"
 #include "lettura/LetturaNumero.h"
 #include "lettura/LetturaPienaPrecisione.h"
+#include "lettura/Opzioni.h"
 #include "uscita/ScritturaPienaPrecisione.h"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ double LeggiDurata(std::string_view testo, std::string_view nome) {
 ObiettivoLivello LeggiLivelloServizio(std::string_view testo) {
     const auto barra = testo.find('/');
     if (barra == std::string_view::npos) {
-        throw ErroreConversione(Citato("--livello", testo) +
+        throw ErroreConversione(Citato(NomeOpzione(Opzione::livello), testo) +
                                 " non e' un livello di servizio: si scrive P/T, per esempio "
                                 "80/20 (l'80 % delle chiamate con risposta entro 20 secondi)");
     }

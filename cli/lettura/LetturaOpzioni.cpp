@@ -2,8 +2,7 @@
 
 #include "comune/Errori.h"
 
-#include <array>
-#include <utility>
+#include <string_view>
 
 namespace vantrelo {
 namespace {
@@ -17,104 +16,45 @@ bool eOpzione(std::string_view parola) {
     return parola.size() > 1 && parola[0] == '-' && !valoreNegativo(parola);
 }
 
-struct Opzione {
-    std::string_view nome;
-    bool conValore;
-    bool OpzioniAmmesse::*richiede; // null: every subcommand takes it
-    std::string_view valore;        // what its value is, for the message of a missing one
-};
-
-constexpr std::array<Opzione, 27> opzioni{{
-    {"--json", false, nullptr, {}},
-    {"--dato", true, nullptr, "minuti o lambda"},
-    {"--help", false, nullptr, {}},
-    {"-h", false, nullptr, {}},
-    {"--media", true, &OpzioniAmmesse::media, "M, gli arrivi attesi nell'intervallo"},
-    {"--da", true, &OpzioniAmmesse::intervalloTabella, "A, il primo k"},
-    {"--a", true, &OpzioniAmmesse::intervalloTabella, "B, l'ultimo k"},
-    {"--csv", false, &OpzioniAmmesse::intervalloTabella, {}},
-    {"--virgola", false, &OpzioniAmmesse::intervalloTabella, {}},
-    {"-o", true, &OpzioniAmmesse::grafico, "FILE.svg, o - per stdout"},
-    {"--terminale", false, &OpzioniAmmesse::grafico, {}},
-    {"--traffico", true, &OpzioniAmmesse::erlang, "A, il traffico offerto in Erlang"},
-    {"--arrivi", true, &OpzioniAmmesse::erlang, "ARRIVI, come dice --dato"},
-    {"--durata-media", true, &OpzioniAmmesse::erlang, "una durata con l'unita', per esempio 180s"},
-    {"--linee", true, &OpzioniAmmesse::erlangB, "N, le linee"},
-    {"--blocco", true, &OpzioniAmmesse::erlangB, "B, una probabilita' (0.01 o 1%)"},
-    {"--tabella", false, &OpzioniAmmesse::erlangB, {}},
-    {"--linee-da", true, &OpzioniAmmesse::erlangB, "la prima riga della tabella"},
-    {"--linee-a", true, &OpzioniAmmesse::erlangB, "l'ultima riga della tabella"},
-    {"--blocchi", true, &OpzioniAmmesse::erlangB, "i livelli di blocco, separati da virgole"},
-    {"--csv", false, &OpzioniAmmesse::erlangB, {}},
-    {"--operatori", true, &OpzioniAmmesse::erlangC, "N, gli operatori"},
-    {"--soglia", true, &OpzioniAmmesse::erlangC, "T, una durata con l'unita', per esempio 20s"},
-    {"--livello", true, &OpzioniAmmesse::erlangC, "P/T, per esempio 80/20"},
-    {"--asa", true, &OpzioniAmmesse::erlangC, "una durata con l'unita', per esempio 30s"},
-    {"--occupazione-max", true, &OpzioniAmmesse::erlangC, "X, in (0, 1] o in percento"},
-    {"--riduzione", true, &OpzioniAmmesse::erlangC, "S, in [0, 1) o in percento"},
-}};
-
-bool ammessa(const Opzione& opzione, OpzioniAmmesse ammesse) {
-    return opzione.richiede == nullptr || ammesse.*opzione.richiede;
-}
-
-const Opzione* trovaOpzione(std::string_view nome, OpzioniAmmesse ammesse) {
-    for (const auto& opzione : opzioni) {
-        if (opzione.nome == nome && ammessa(opzione, ammesse)) {
-            return &opzione;
+const RigaOpzione* trovaOpzione(std::string_view nome, Comando comando) {
+    for (const auto& riga : righeOpzioni) {
+        if (riga.nome == nome && riga.comandi.contiene(comando)) {
+            return &riga;
         }
     }
     return nullptr;
 }
 
-// Where each option's value or flag goes; false if it was already given.
-bool assegna(OpzioniSottocomando& letto, std::string_view nome, const std::string& valore) {
-    const auto una = [](auto& campo, const auto& nuovo) {
-        if (campo) {
-            return false;
-        }
-        campo = nuovo;
-        return true;
-    };
-    const auto bandiera = [](bool& campo) { return !std::exchange(campo, true); };
-    if (nome == "--json") {
-        return bandiera(letto.json);
+bool eAiuto(Opzione opzione) {
+    return opzione == Opzione::aiuto || opzione == Opzione::aiutoBreve;
+}
+
+// False if it was already given; the help may be asked for any number of times.
+bool assegna(OpzioniSottocomando& letto, Opzione opzione, const std::string& valore) {
+    auto& dato = letto.date[static_cast<std::size_t>(opzione)];
+    if (dato && !eAiuto(opzione)) {
+        return false;
     }
-    if (nome == "--help" || nome == "-h") {
-        letto.aiuto = true;
-        return true;
-    }
-    if (nome == "--csv") {
-        return bandiera(letto.csv);
-    }
-    if (nome == "--virgola") {
-        return bandiera(letto.virgola);
-    }
-    if (nome == "--terminale") {
-        return bandiera(letto.terminale);
-    }
-    if (nome == "--dato") {
-        return una(letto.dato, valore);
-    }
-    if (nome == "--da") {
-        return una(letto.da, valore);
-    }
-    if (nome == "--a") {
-        return una(letto.a, valore);
-    }
-    if (nome == "--media") {
-        return una(letto.media, valore);
-    }
-    if (nome == "-o") {
-        return una(letto.file, valore);
-    }
-    return letto.perNome.emplace(nome, valore).second;
+    dato = valore;
+    return true;
 }
 
 } // namespace
 
+bool OpzioniSottocomando::data(Opzione opzione) const {
+    return valore(opzione).has_value();
+}
+
+const std::optional<std::string>& OpzioniSottocomando::valore(Opzione opzione) const {
+    return date[static_cast<std::size_t>(opzione)];
+}
+
+bool OpzioniSottocomando::aiuto() const {
+    return data(Opzione::aiuto) || data(Opzione::aiutoBreve);
+}
+
 std::variant<OpzioniSottocomando, ErroreUsoSottocomando>
-LeggiOpzioniSottocomando(const std::vector<std::string>& parole, OpzioniAmmesse ammesse) {
+LeggiOpzioniSottocomando(const std::vector<std::string>& parole, Comando comando) {
     OpzioniSottocomando letto;
     bool soloValori = false;
     for (std::size_t i = 0; i < parole.size(); ++i) {
@@ -129,23 +69,23 @@ LeggiOpzioniSottocomando(const std::vector<std::string>& parole, OpzioniAmmesse 
         }
         const auto uguale = parola.find('=');
         const std::string nome = parola.substr(0, uguale);
-        const Opzione* opzione = trovaOpzione(nome, ammesse);
-        if (opzione == nullptr) {
+        const RigaOpzione* riga = trovaOpzione(nome, comando);
+        if (riga == nullptr) {
             return ErroreUsoSottocomando("opzione sconosciuta: " + parola +
-                                         " (le opzioni ammesse qui sono " + ElencoOpzioni(ammesse) +
+                                         " (le opzioni ammesse qui sono " + ElencoOpzioni(comando) +
                                          ")");
         }
         std::string valore;
-        if (opzione->conValore) {
+        if (riga->valore != TipoValore::nessuno) {
             if (uguale != std::string::npos) {
                 valore = parola.substr(uguale + 1);
             } else if (i + 1 < parole.size()) {
                 valore = parole[++i];
             } else {
                 std::string motivo = "manca il valore di " + nome;
-                if (!opzione->valore.empty()) {
+                if (!riga->spiegazione.empty()) {
                     motivo += " (";
-                    motivo += opzione->valore;
+                    motivo += riga->spiegazione;
                     motivo += ")";
                 }
                 motivo += ": va scritto subito dopo l'opzione";
@@ -157,35 +97,37 @@ LeggiOpzioniSottocomando(const std::vector<std::string>& parole, OpzioniAmmesse 
             motivo += " da solo";
             return ErroreUsoSottocomando(motivo);
         }
-        if (!assegna(letto, opzione->nome, valore)) {
+        if (!assegna(letto, riga->opzione, valore)) {
             return ErroreUsoSottocomando("opzione ripetuta: " + nome + " (va data una volta sola)");
         }
     }
     return letto;
 }
 
-std::string ElencoOpzioni(OpzioniAmmesse ammesse) {
+std::string ElencoOpzioni(Comando comando) {
     std::string elenco;
-    for (const auto& opzione : opzioni) {
-        if (ammessa(opzione, ammesse)) {
-            elenco += (elenco.empty() ? "" : ", ") + std::string(opzione.nome);
+    for (const auto& riga : righeOpzioni) {
+        if (riga.comandi.contiene(comando)) {
+            elenco += (elenco.empty() ? "" : ", ") + std::string(riga.nome);
         }
     }
     return elenco;
 }
 
 bool DatoMinuti(const OpzioniSottocomando& opzioni) {
-    if (opzioni.dato && opzioni.dato->empty()) {
-        throw ErroreConversione("--dato: manca il valore (e' vuoto); serve minuti o lambda");
+    const auto& dato = opzioni.valore(Opzione::dato);
+    if (dato && dato->empty()) {
+        throw ErroreConversione(std::string(NomeOpzione(Opzione::dato)) +
+                                ": manca il valore (e' vuoto); serve minuti o lambda");
     }
-    if (!opzioni.dato || *opzioni.dato == "lambda") {
+    if (!dato || *dato == "lambda") {
         return false;
     }
-    if (*opzioni.dato == "minuti") {
+    if (*dato == "minuti") {
         return true;
     }
-    throw ErroreUsoSottocomando("valore non valido per --dato: '" + *opzioni.dato +
-                                "' (serve \"minuti\" o \"lambda\")");
+    throw ErroreUsoSottocomando("valore non valido per " + std::string(NomeOpzione(Opzione::dato)) +
+                                ": '" + *dato + "' (serve \"minuti\" o \"lambda\")");
 }
 
 bool ChiedeJson(const std::vector<std::string>& parole) {
@@ -193,7 +135,7 @@ bool ChiedeJson(const std::vector<std::string>& parole) {
         if (parola == "--") {
             return false;
         }
-        if (parola == "--json") {
+        if (parola == NomeOpzione(Opzione::json)) {
             return true;
         }
     }

@@ -1,41 +1,26 @@
 #pragma once
 
-#include <functional>
-#include <map>
+#include "lettura/Opzioni.h"
+
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
 namespace vantrelo {
 
-// The options a subcommand takes beside --json, --dato and --help.
-struct OpzioniAmmesse {
-    bool intervalloTabella = false; // --da, --a, --csv, --virgola
-    bool grafico = false;           // -o, --terminale
-    bool media = false;             // --media, in place of ARRIVI INTERVALLO
-    bool erlang = false;            // --traffico, --arrivi, --durata-media
-    bool erlangB = false;           // --linee, --blocco, --tabella, --linee-da, --linee-a, ...
-    bool erlangC = false;           // --operatori, --soglia, --livello, --asa, ...
-};
-
 // The words after a subcommand's name, sorted out; the values are still texts.
 struct OpzioniSottocomando {
     std::vector<std::string> valori;
-    bool json = false;
-    bool aiuto = false;
-    bool csv = false;
-    bool virgola = false;
-    bool terminale = false;
-    std::optional<std::string> dato;
-    std::optional<std::string> da;
-    std::optional<std::string> a;
-    std::optional<std::string> file;
-    std::optional<std::string> media;
-    // The options of erlang-b and erlang-c by name ("--linee"), a flag with an empty value.
-    std::map<std::string, std::string, std::less<>> perNome;
+    // What was given of each option, by its identifier; a flag has an empty text.
+    std::array<std::optional<std::string>, numeroOpzioni> date;
+
+    [[nodiscard]] bool data(Opzione opzione) const;
+    [[nodiscard]] const std::optional<std::string>& valore(Opzione opzione) const;
+    // --help or -h.
+    [[nodiscard]] bool aiuto() const;
 };
 
 // A fault of the command line's form, in Italian: exit status 2. Raised by a subcommand
@@ -45,13 +30,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A word that starts with "-" and goes on with a digit or a point is a (negative) value, so
-// that it gets the message of a value rather than of an unknown option. "--" ends options.
+// The options that `comando` takes, as righeOpzioni says. A word that starts with "-" and goes
+// on with a digit or a point is a (negative) value, so that it gets the message of a value
+// rather than of an unknown option. "--" ends options.
 std::variant<OpzioniSottocomando, ErroreUsoSottocomando>
-LeggiOpzioniSottocomando(const std::vector<std::string>& parole, OpzioniAmmesse ammesse);
+LeggiOpzioniSottocomando(const std::vector<std::string>& parole, Comando comando);
 
-// The options a subcommand takes, as its usage names them: "--json, --dato, --help, -h".
-std::string ElencoOpzioni(OpzioniAmmesse ammesse);
+// The options `comando` takes, as its usage names them: "--json, --dato, --help, -h".
+std::string ElencoOpzioni(Comando comando);
 
 // --dato minuti (true) or lambda (false, also when absent); ErroreUsoSottocomando for another
 // word, ErroreConversione for an empty one.

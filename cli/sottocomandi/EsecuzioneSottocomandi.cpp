@@ -33,55 +33,34 @@ struct Sottocomando {
     std::string_view riassunto; // one line for vantrelo-calc --help
     std::string_view uso;
     std::string aiuto; // its help from the line after the usage to the end
-    OpzioniAmmesse ammesse;
+    Comando comando;   // the options it takes, in righeOpzioni
     Esecuzione esegui;
 };
 
 const std::vector<Sottocomando>& sottocomandi() {
     static const std::vector<Sottocomando> elenco{
-        {"probabilita",
-         "la probabilita' di un evento (N = K, N < K, K <= N <= K2, ...)",
-         usoProbabilita,
-         AiutoProbabilita(),
-         {.media = true},
+        {"probabilita", "la probabilita' di un evento (N = K, N < K, K <= N <= K2, ...)",
+         usoProbabilita, AiutoProbabilita(), Comando::probabilita,
          [](const OpzioniSottocomando& o, std::size_t) { return ComandoProbabilita(o); }},
-        {"tabella",
-         "P(N = k), P(N <= k) e P(N > k) per ogni k, anche in CSV",
-         usoTabella,
-         AiutoTabella(),
-         {.intervalloTabella = true, .media = true},
+        {"tabella", "P(N = k), P(N <= k) e P(N > k) per ogni k, anche in CSV", usoTabella,
+         AiutoTabella(), Comando::tabella,
          [](const OpzioniSottocomando& o, std::size_t) { return ComandoTabella(o); }},
-        {"capacita",
-         "il minimo k (linee, posti) con P(N > k) <= RISCHIO",
-         usoCapacita,
-         AiutoCapacita(),
-         {.media = true},
+        {"capacita", "il minimo k (linee, posti) con P(N > k) <= RISCHIO", usoCapacita,
+         AiutoCapacita(), Comando::capacita,
          [](const OpzioniSottocomando& o, std::size_t) { return ComandoCapacita(o); }},
-        {"carico",
-         "il massimo traffico che K linee reggono con un RISCHIO",
-         usoCarico,
-         AiutoCarico(),
-         {},
+        {"carico", "il massimo traffico che K linee reggono con un RISCHIO", usoCarico,
+         AiutoCarico(), Comando::carico,
          [](const OpzioniSottocomando& o, std::size_t) { return ComandoCarico(o); }},
-        {"grafico",
-         "il grafico a barre di P(N = k), in SVG o nel terminale",
-         usoGrafico,
-         AiutoGrafico(),
-         {.grafico = true, .media = true},
+        {"grafico", "il grafico a barre di P(N = k), in SVG o nel terminale", usoGrafico,
+         AiutoGrafico(), Comando::grafico,
          [](const OpzioniSottocomando& o, std::size_t colonne) {
              return ComandoGrafico(o, colonne);
          }},
-        {"erlang-b",
-         "le linee per un blocco, o il blocco e il traffico di N linee (Erlang B)",
-         usoErlangB,
-         AiutoErlangB(),
-         {.erlang = true, .erlangB = true},
+        {"erlang-b", "le linee per un blocco, o il blocco e il traffico di N linee (Erlang B)",
+         usoErlangB, AiutoErlangB(), Comando::erlangB,
          [](const OpzioniSottocomando& o, std::size_t) { return ComandoErlangB(o); }},
-        {"erlang-c",
-         "gli operatori per un livello di servizio, l'attesa, l'ASA (Erlang C)",
-         usoErlangC,
-         AiutoErlangC(),
-         {.erlang = true, .erlangC = true},
+        {"erlang-c", "gli operatori per un livello di servizio, l'attesa, l'ASA (Erlang C)",
+         usoErlangC, AiutoErlangC(), Comando::erlangC,
          [](const OpzioniSottocomando& o, std::size_t) { return ComandoErlangC(o); }},
     };
     return elenco;
@@ -194,24 +173,25 @@ int EseguiSottocomando(const std::vector<std::string>& parole, std::ostream& usc
     const Sottocomando& s = *trova(parole.front());
     const std::vector<std::string> resto(parole.begin() + 1, parole.end());
     const bool json = ChiedeJson(resto);
-    const auto letto = LeggiOpzioniSottocomando(resto, s.ammesse);
+    const auto letto = LeggiOpzioniSottocomando(resto, s.comando);
     if (const auto* errore = std::get_if<ErroreUsoSottocomando>(&letto)) {
         return riferisci(s, json, "uso", errore->what(), uscita, errori);
     }
     const auto& opzioni = std::get<OpzioniSottocomando>(letto);
-    if (opzioni.aiuto) {
+    if (opzioni.aiuto()) {
         uscita << aiuto(s) << std::flush;
         return uscitaRiuscita;
     }
     try {
-        if (opzioni.json && opzioni.file && *opzioni.file == "-") {
+        if (opzioni.data(Opzione::json) && opzioni.valore(Opzione::file) &&
+            *opzioni.valore(Opzione::file) == "-") {
             throw ErroreUsoSottocomando("-o - e --json scriverebbero entrambi su stdout: scrivi "
                                         "il grafico in un file, o togli --json");
         }
         const RispostaSottocomando risposta = s.esegui(opzioni, colonneTerminale);
         if (risposta.scrivi) {
             risposta.scrivi(uscita);
-        } else if (opzioni.json) {
+        } else if (opzioni.data(Opzione::json)) {
             uscita << TestoJson(risposta.documento) << '\n';
         } else {
             for (const auto& riga : risposta.righe) {

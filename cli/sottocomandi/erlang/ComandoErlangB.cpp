@@ -29,25 +29,26 @@ Domanda domandaDi(const OpzioniSottocomando& opzioni) {
                                     "dati dalle opzioni, per esempio --traffico 5 --linee 10");
     }
     const bool traffico = TrafficoDato(opzioni);
-    const bool linee = Data(opzioni, "--linee");
-    const bool blocco = Data(opzioni, "--blocco");
-    if (Data(opzioni, "--tabella")) {
-        if (traffico || linee || blocco || Data(opzioni, "--durata-media")) {
+    const bool linee = opzioni.data(Opzione::linee);
+    const bool blocco = opzioni.data(Opzione::blocco);
+    if (opzioni.data(Opzione::tabella)) {
+        if (traffico || linee || blocco || opzioni.data(Opzione::durataMedia)) {
             throw ErroreUsoSottocomando("--tabella non vuole --traffico, --arrivi, "
                                         "--durata-media, --linee o --blocco: le righe vanno da "
                                         "--linee-da a --linee-a, le colonne sono --blocchi");
         }
-        if (opzioni.csv && opzioni.json) {
+        if (opzioni.data(Opzione::csv) && opzioni.data(Opzione::json)) {
             throw ErroreUsoSottocomando("--csv e --json insieme: serve una forma sola");
         }
         return Domanda::tabella;
     }
-    for (const char* soloTabella : {"--linee-da", "--linee-a", "--blocchi"}) {
-        if (Data(opzioni, soloTabella)) {
-            throw ErroreUsoSottocomando(std::string(soloTabella) + " vale solo con --tabella");
+    for (const Opzione soloTabella : {Opzione::lineeDa, Opzione::lineeA, Opzione::blocchi}) {
+        if (opzioni.data(soloTabella)) {
+            throw ErroreUsoSottocomando(std::string(NomeOpzione(soloTabella)) +
+                                        " vale solo con --tabella");
         }
     }
-    if (opzioni.csv) {
+    if (opzioni.data(Opzione::csv)) {
         throw ErroreUsoSottocomando("--csv vale solo con --tabella");
     }
     const int dati = (traffico ? 1 : 0) + (linee ? 1 : 0) + (blocco ? 1 : 0);
@@ -265,11 +266,11 @@ FormaTabella formaTabella(const OpzioniSottocomando& opzioni) {
     constexpr std::int64_t celleMassime = 5'000;
     const auto massimo = static_cast<std::int64_t>(massimoErlang);
     FormaTabella forma;
-    if (const auto da = Valore(opzioni, "--linee-da")) {
-        forma.da = LeggiNumeroArrivi(*da, "--linee-da", massimo);
+    if (const auto& da = opzioni.valore(Opzione::lineeDa)) {
+        forma.da = LeggiNumeroArrivi(*da, NomeOpzione(Opzione::lineeDa), massimo);
     }
-    if (const auto a = Valore(opzioni, "--linee-a")) {
-        forma.a = LeggiNumeroArrivi(*a, "--linee-a", massimo);
+    if (const auto& a = opzioni.valore(Opzione::lineeA)) {
+        forma.a = LeggiNumeroArrivi(*a, NomeOpzione(Opzione::lineeA), massimo);
     } else {
         forma.a = std::max(forma.a, forma.da);
     }
@@ -282,7 +283,7 @@ FormaTabella formaTabella(const OpzioniSottocomando& opzioni) {
                                 ") deve essere almeno --linee-da (" + std::to_string(forma.da) +
                                 ")");
     }
-    if (const auto blocchi = Valore(opzioni, "--blocchi")) {
+    if (const auto& blocchi = opzioni.valore(Opzione::blocchi)) {
         forma.blocchi = LeggiBlocchi(*blocchi);
     }
     const std::int64_t righe = forma.a - forma.da + 1;
@@ -305,7 +306,7 @@ RispostaSottocomando rispostaTabella(const OpzioniSottocomando& opzioni) {
         }
     }
     RispostaSottocomando risposta;
-    if (opzioni.json) {
+    if (opzioni.data(Opzione::json)) {
         auto& documento = risposta.documento;
         documento = DocumentoSottocomando("erlang-b");
         documento["grandezze"] = {{"linee_da", forma.da}, {"linee_a", forma.a}};
@@ -319,7 +320,7 @@ RispostaSottocomando rispostaTabella(const OpzioniSottocomando& opzioni) {
         return risposta;
     }
     auto& righe = risposta.righe;
-    if (opzioni.csv) {
+    if (opzioni.data(Opzione::csv)) {
         std::string intestazione = "linee";
         for (const double b : forma.blocchi) {
             intestazione.append(",").append(ScriviEsatto(b));
@@ -371,12 +372,14 @@ RispostaSottocomando ComandoErlangB(const OpzioniSottocomando& opzioni) {
     const TrafficoOfferto offerto = LeggiTrafficoOfferto(opzioni);
     switch (domanda) {
     case Domanda::blocco:
-        return rispostaBlocco(offerto, LeggiLinee(*Valore(opzioni, "--linee")));
+        return rispostaBlocco(offerto, LeggiLinee(*opzioni.valore(Opzione::linee)));
     case Domanda::linee:
-        return rispostaLinee(offerto, LeggiBlocco(*Valore(opzioni, "--blocco"), "--blocco"));
+        return rispostaLinee(
+            offerto, LeggiBlocco(*opzioni.valore(Opzione::blocco), NomeOpzione(Opzione::blocco)));
     default:
-        return rispostaTraffico(offerto, LeggiLinee(*Valore(opzioni, "--linee")),
-                                LeggiBlocco(*Valore(opzioni, "--blocco"), "--blocco"));
+        return rispostaTraffico(
+            offerto, LeggiLinee(*opzioni.valore(Opzione::linee)),
+            LeggiBlocco(*opzioni.valore(Opzione::blocco), NomeOpzione(Opzione::blocco)));
     }
 }
 

@@ -31,23 +31,24 @@ Domanda domandaDi(const OpzioniSottocomando& opzioni) {
                                     "dati dalle opzioni, per esempio --traffico 10 --operatori 14");
     }
     const bool traffico = TrafficoDato(opzioni);
-    const bool operatori = Data(opzioni, "--operatori");
-    const bool livello = Data(opzioni, "--livello");
-    const bool asa = Data(opzioni, "--asa");
-    const bool durata = Data(opzioni, "--durata-media");
+    const bool operatori = opzioni.data(Opzione::operatori);
+    const bool livello = opzioni.data(Opzione::livello);
+    const bool asa = opzioni.data(Opzione::asa);
+    const bool durata = opzioni.data(Opzione::durataMedia);
     if (livello && asa) {
         throw ErroreUsoSottocomando("un obiettivo solo: --livello P/T oppure --asa T");
     }
-    if (livello && Data(opzioni, "--soglia")) {
+    if (livello && opzioni.data(Opzione::soglia)) {
         throw ErroreUsoSottocomando("--livello P/T ha gia' la sua soglia T: --soglia non serve");
     }
     const bool obiettivo = livello || asa;
     if (obiettivo && !durata) {
-        throw ErroreUsoSottocomando(std::string(livello ? "--livello" : "--asa") +
-                                    " vuole anche --durata-media DURATA, la durata media di una "
-                                    "chiamata (AHT): le attese si misurano su di essa");
+        throw ErroreUsoSottocomando(
+            std::string(livello ? NomeOpzione(Opzione::livello) : NomeOpzione(Opzione::asa)) +
+            " vuole anche --durata-media DURATA, la durata media di una "
+            "chiamata (AHT): le attese si misurano su di essa");
     }
-    if (Data(opzioni, "--soglia") && !durata) {
+    if (opzioni.data(Opzione::soglia) && !durata) {
         throw ErroreUsoSottocomando("--soglia vuole anche --durata-media DURATA, la durata media "
                                     "di una chiamata (AHT)");
     }
@@ -64,7 +65,7 @@ Domanda domandaDi(const OpzioniSottocomando& opzioni) {
             "per l'attesa; il traffico, --durata-media e un obiettivo (--livello o --asa) per "
             "gli operatori; --operatori, --durata-media e un obiettivo per il traffico");
     }
-    if (domanda != Domanda::operatori && Data(opzioni, "--occupazione-max")) {
+    if (domanda != Domanda::operatori && opzioni.data(Opzione::occupazioneMax)) {
         throw ErroreUsoSottocomando("--occupazione-max vale quando si cercano gli operatori: con "
                                     "il traffico, --durata-media e un obiettivo");
     }
@@ -83,31 +84,31 @@ struct Richiesta {
 Richiesta leggiRichiesta(const OpzioniSottocomando& opzioni) {
     Richiesta r;
     r.offerto = LeggiTrafficoOfferto(opzioni);
-    if (const auto operatori = Valore(opzioni, "--operatori")) {
+    if (const auto& operatori = opzioni.valore(Opzione::operatori)) {
         r.operatori = LeggiOperatori(*operatori);
     }
-    if (const auto soglia = Valore(opzioni, "--soglia")) {
-        r.soglia = LeggiDurata(*soglia, "--soglia");
+    if (const auto& soglia = opzioni.valore(Opzione::soglia)) {
+        r.soglia = LeggiDurata(*soglia, NomeOpzione(Opzione::soglia));
     }
-    if (const auto livello = Valore(opzioni, "--livello")) {
+    if (const auto& livello = opzioni.valore(Opzione::livello)) {
         const ObiettivoLivello letto = LeggiLivelloServizio(*livello);
         r.soglia = letto.secondi;
         r.obiettivo.emplace();
         r.obiettivo->livello = letto.frazione;
         r.obiettivo->soglia = letto.secondi;
     }
-    if (const auto asa = Valore(opzioni, "--asa")) {
+    if (const auto& asa = opzioni.valore(Opzione::asa)) {
         r.obiettivo.emplace();
         r.obiettivo->tipo = TipoObiettivo::attesaMedia;
-        r.obiettivo->soglia = LeggiDurata(*asa, "--asa");
+        r.obiettivo->soglia = LeggiDurata(*asa, NomeOpzione(Opzione::asa));
     }
     if (r.obiettivo) {
         r.obiettivo->durataMedia = *r.offerto.durataSecondi;
-        if (const auto occupazione = Valore(opzioni, "--occupazione-max")) {
+        if (const auto& occupazione = opzioni.valore(Opzione::occupazioneMax)) {
             r.obiettivo->occupazioneMassima = LeggiOccupazioneMassima(*occupazione);
         }
     }
-    if (const auto riduzione = Valore(opzioni, "--riduzione")) {
+    if (const auto& riduzione = opzioni.valore(Opzione::riduzione)) {
         r.riduzione = LeggiRiduzione(*riduzione);
     }
     return r;

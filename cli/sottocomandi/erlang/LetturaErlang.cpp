@@ -19,9 +19,9 @@ std::string massimo() {
 
 // The rate of --arrivi as --dato says: arrivals per hour, or minutes between two.
 double arriviOra(std::string_view testo, bool datoMinuti) {
-    const double valore = LeggiNumero(testo, "--arrivi");
+    const double valore = LeggiNumero(testo, NomeOpzione(Opzione::arrivi));
     if (valore < 0.0) {
-        throw ErroreConversione(Citato("--arrivi", testo) +
+        throw ErroreConversione(Citato(NomeOpzione(Opzione::arrivi), testo) +
                                 " non e' ammesso: deve essere positivo o zero");
     }
     if (!datoMinuti) {
@@ -36,33 +36,21 @@ double arriviOra(std::string_view testo, bool datoMinuti) {
 
 } // namespace
 
-bool Data(const OpzioniSottocomando& opzioni, std::string_view nome) {
-    return opzioni.perNome.contains(nome);
-}
-
-std::optional<std::string_view> Valore(const OpzioniSottocomando& opzioni, std::string_view nome) {
-    const auto trovata = opzioni.perNome.find(nome);
-    if (trovata == opzioni.perNome.end()) {
-        return std::nullopt;
-    }
-    return trovata->second;
-}
-
 bool TrafficoDato(const OpzioniSottocomando& opzioni) {
-    const bool traffico = Data(opzioni, "--traffico");
-    const bool arrivi = Data(opzioni, "--arrivi");
+    const bool traffico = opzioni.data(Opzione::traffico);
+    const bool arrivi = opzioni.data(Opzione::arrivi);
     if (traffico && arrivi) {
         throw ErroreUsoSottocomando("il traffico si da' una volta sola: --traffico A, oppure "
                                     "--arrivi ARRIVI con --durata-media DURATA");
     }
-    if (opzioni.dato) {
+    if (opzioni.valore(Opzione::dato)) {
         DatoMinuti(opzioni); // its word, even where it is not used
         if (!arrivi) {
             throw ErroreUsoSottocomando("--dato vale solo con --arrivi: dice come leggere gli "
                                         "arrivi, e il traffico qui non ne viene");
         }
     }
-    if (arrivi && !Data(opzioni, "--durata-media")) {
+    if (arrivi && !opzioni.data(Opzione::durataMedia)) {
         throw ErroreUsoSottocomando("--arrivi vuole anche --durata-media DURATA: il traffico e' "
                                     "A = lambda * durata media in ore");
     }
@@ -71,17 +59,17 @@ bool TrafficoDato(const OpzioniSottocomando& opzioni) {
 
 TrafficoOfferto LeggiTrafficoOfferto(const OpzioniSottocomando& opzioni) {
     TrafficoOfferto offerto;
-    if (const auto durata = Valore(opzioni, "--durata-media")) {
-        offerto.durataSecondi = LeggiDurata(*durata, "--durata-media");
+    if (const auto& durata = opzioni.valore(Opzione::durataMedia)) {
+        offerto.durataSecondi = LeggiDurata(*durata, NomeOpzione(Opzione::durataMedia));
         if (*offerto.durataSecondi == 0.0) {
-            throw ErroreConversione(Citato("--durata-media", *durata) +
+            throw ErroreConversione(Citato(NomeOpzione(Opzione::durataMedia), *durata) +
                                     " non e' ammesso: una chiamata di durata 0 non occupa "
                                     "nessuno; serve una durata maggiore di zero");
         }
     }
-    if (const auto traffico = Valore(opzioni, "--traffico")) {
+    if (const auto& traffico = opzioni.valore(Opzione::traffico)) {
         offerto.erlang = LeggiTraffico(*traffico);
-    } else if (const auto arrivi = Valore(opzioni, "--arrivi")) {
+    } else if (const auto& arrivi = opzioni.valore(Opzione::arrivi)) {
         const double lambda = arriviOra(*arrivi, DatoMinuti(opzioni));
         const double erlang = lambda * *offerto.durataSecondi / 3600.0;
         if (!(erlang > 0.0 && erlang <= massimoErlang)) {
@@ -97,9 +85,9 @@ TrafficoOfferto LeggiTrafficoOfferto(const OpzioniSottocomando& opzioni) {
 }
 
 double LeggiTraffico(std::string_view testo) {
-    const double valore = LeggiNumero(testo, "--traffico");
+    const double valore = LeggiNumero(testo, NomeOpzione(Opzione::traffico));
     if (!(valore > 0.0 && valore <= massimoErlang)) {
-        throw ErroreConversione(Citato("--traffico", testo) +
+        throw ErroreConversione(Citato(NomeOpzione(Opzione::traffico), testo) +
                                 " non e' ammesso: serve un traffico in Erlang maggiore di 0 e "
                                 "al massimo " +
                                 massimo());
@@ -108,9 +96,9 @@ double LeggiTraffico(std::string_view testo) {
 }
 
 double LeggiLinee(std::string_view testo) {
-    const double valore = LeggiNumero(testo, "--linee");
+    const double valore = LeggiNumero(testo, NomeOpzione(Opzione::linee));
     if (!(valore >= 0.0 && valore <= massimoErlang)) {
-        throw ErroreConversione(Citato("--linee", testo) +
+        throw ErroreConversione(Citato(NomeOpzione(Opzione::linee), testo) +
                                 " non e' ammesso: serve un numero di linee da 0 a " + massimo() +
                                 " (anche non intero)");
     }
@@ -118,9 +106,9 @@ double LeggiLinee(std::string_view testo) {
 }
 
 std::int64_t LeggiOperatori(std::string_view testo) {
-    const double valore = LeggiNumero(testo, "--operatori");
+    const double valore = LeggiNumero(testo, NomeOpzione(Opzione::operatori));
     if (!(valore >= 1.0 && valore <= massimoErlang && valore == std::floor(valore))) {
-        throw ErroreConversione(Citato("--operatori", testo) +
+        throw ErroreConversione(Citato(NomeOpzione(Opzione::operatori), testo) +
                                 " non e' ammesso: serve un numero intero di operatori da 1 a " +
                                 massimo());
     }
@@ -146,9 +134,11 @@ std::vector<double> LeggiBlocchi(std::string_view testo) {
     std::size_t inizio = 0;
     while (true) {
         const auto virgola = testo.find(',', inizio);
-        blocchi.push_back(LeggiBlocco(testo.substr(inizio, virgola - inizio), "--blocchi"));
+        blocchi.push_back(
+            LeggiBlocco(testo.substr(inizio, virgola - inizio), NomeOpzione(Opzione::blocchi)));
         if (blocchi.size() > livelliMassimi) {
-            throw ErroreConversione(Citato("--blocchi", testo) + " ha troppi livelli: al massimo " +
+            throw ErroreConversione(Citato(NomeOpzione(Opzione::blocchi), testo) +
+                                    " ha troppi livelli: al massimo " +
                                     std::to_string(livelliMassimi));
         }
         if (virgola == std::string_view::npos) {
@@ -159,9 +149,9 @@ std::vector<double> LeggiBlocchi(std::string_view testo) {
 }
 
 double LeggiOccupazioneMassima(std::string_view testo) {
-    const double valore = LeggiNumero(testo, "--occupazione-max", true);
+    const double valore = LeggiNumero(testo, NomeOpzione(Opzione::occupazioneMax), true);
     if (!(valore > 0.0 && valore <= 1.0)) {
-        throw ErroreConversione(Citato("--occupazione-max", testo) +
+        throw ErroreConversione(Citato(NomeOpzione(Opzione::occupazioneMax), testo) +
                                 " non e' ammesso: serve una frazione maggiore di 0 e al massimo "
                                 "1 (per esempio 0.85 o 85%)");
     }
@@ -169,9 +159,9 @@ double LeggiOccupazioneMassima(std::string_view testo) {
 }
 
 double LeggiRiduzione(std::string_view testo) {
-    const double valore = LeggiNumero(testo, "--riduzione", true);
+    const double valore = LeggiNumero(testo, NomeOpzione(Opzione::riduzione), true);
     if (!(valore >= 0.0 && valore < 1.0)) {
-        throw ErroreConversione(Citato("--riduzione", testo) +
+        throw ErroreConversione(Citato(NomeOpzione(Opzione::riduzione), testo) +
                                 " non e' ammesso: serve una frazione da 0 a 1 escluso (per "
                                 "esempio 0.3 o 30%)");
     }

@@ -12,10 +12,6 @@ namespace vantrelo {
 // The largest traffic, in Erlang, and the most lines or agents that erlang-b and erlang-c take.
 inline constexpr double massimoErlang = 1e7;
 
-// Whether an option of erlang-b or erlang-c was given, and its text.
-bool Data(const OpzioniSottocomando& opzioni, std::string_view nome);
-std::optional<std::string_view> Valore(const OpzioniSottocomando& opzioni, std::string_view nome);
-
 // The offered traffic as it was given: --traffico A, or --arrivi ARRIVI with --durata-media,
 // A = lambda * the holding time in hours; and the holding time, given either way.
 struct TrafficoOfferto {

@@ -31,19 +31,21 @@ std::string estensioneDi(const std::string& percorso) {
 // Two charts on one stdout, or a chart in a file whose name promises another format, would
 // each give the reader something other than what was asked for.
 void rifiutaUsiAmbigui(const OpzioniSottocomando& opzioni) {
-    if (!opzioni.file && !opzioni.terminale) {
+    if (!opzioni.valore(Opzione::file) && !opzioni.data(Opzione::terminale)) {
         throw ErroreUsoSottocomando("serve -o FILE.svg, --terminale o entrambi");
     }
-    if (opzioni.terminale && opzioni.file && *opzioni.file == "-") {
+    if (opzioni.data(Opzione::terminale) && opzioni.valore(Opzione::file) &&
+        *opzioni.valore(Opzione::file) == "-") {
         throw ErroreUsoSottocomando("-o - e --terminale scriverebbero entrambi su stdout");
     }
-    if (opzioni.file && *opzioni.file != "-") {
-        std::string estensione = estensioneDi(*opzioni.file);
+    if (opzioni.valore(Opzione::file) && *opzioni.valore(Opzione::file) != "-") {
+        std::string estensione = estensioneDi(*opzioni.valore(Opzione::file));
         std::transform(estensione.begin(), estensione.end(), estensione.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (!estensione.empty() && estensione != ".svg") {
             throw ErroreUsoSottocomando("il grafico si scrive solo in SVG: il file '" +
-                                        *opzioni.file + "' dovrebbe finire con .svg");
+                                        *opzioni.valore(Opzione::file) +
+                                        "' dovrebbe finire con .svg");
         }
     }
 }
@@ -121,7 +123,7 @@ DocumentoJson jsonBarre(const std::vector<Barra>& barre) {
 
 RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::size_t colonne) {
     rifiutaUsiAmbigui(opzioni);
-    if (!opzioni.media && opzioni.valori.size() < 2) {
+    if (!opzioni.valore(Opzione::media) && opzioni.valori.size() < 2) {
         throw ErroreUsoSottocomando("servono ARRIVI INTERVALLO; i valori dati sono " +
                                     std::to_string(opzioni.valori.size()));
     }
@@ -155,27 +157,27 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
         }
     }
     std::vector<Barra> barre;
-    if (opzioni.file) {
+    if (opzioni.valore(Opzione::file)) {
         barre = BarrePoisson(d, evento, barreSvg);
         const std::string svg = GraficoSvg(barre, testi);
-        if (*opzioni.file == "-") {
+        if (*opzioni.valore(Opzione::file) == "-") {
             risposta.righe.emplace_back(svg.substr(0, svg.size() - 1));
         } else {
-            ScriviFileSottocomando(*opzioni.file, svg);
+            ScriviFileSottocomando(*opzioni.valore(Opzione::file), svg);
             risposta.righe = allineate(passaggi);
             risposta.righe.emplace_back("");
             risposta.righe.emplace_back("Grafico: " + std::to_string(barre.size()) + " barre in " +
-                                        *opzioni.file);
+                                        *opzioni.valore(Opzione::file));
         }
-        documento["file"] = *opzioni.file;
+        documento["file"] = *opzioni.valore(Opzione::file);
     }
-    if (opzioni.terminale) {
+    if (opzioni.data(Opzione::terminale)) {
         // The chart alone, as the terminal shows it; in JSON its lines, and its bars when
         // there is no SVG to give them.
         const auto barreTesto = BarrePoisson(d, evento, barreTerminale);
         risposta.righe = GraficoTerminale(barreTesto, testi, colonne);
         documento["terminale"] = risposta.righe;
-        if (!opzioni.file) {
+        if (!opzioni.valore(Opzione::file)) {
             barre = barreTesto;
         }
     }

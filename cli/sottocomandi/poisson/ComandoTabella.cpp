@@ -38,16 +38,16 @@ std::string rigaK(const std::string& nome, std::int64_t k, const std::string& pe
 Estremi estremi(const OpzioniSottocomando& opzioni, const DistribuzionePoisson& d) {
     const std::int64_t massimo = DistribuzionePoisson::massimoK - 1;
     Estremi e;
-    if (opzioni.da) {
-        e.da = LeggiNumeroArrivi(*opzioni.da, "--da", massimo);
+    if (opzioni.valore(Opzione::da)) {
+        e.da = LeggiNumeroArrivi(*opzioni.valore(Opzione::da), NomeOpzione(Opzione::da), massimo);
         e.righe.push_back(rigaK("Prima riga", e.da, "da --da"));
     } else {
         e.da = InizioTabellaPredefinito(d);
         e.righe.push_back(rigaK("Prima riga", e.da, condizioneInizio));
     }
-    if (opzioni.a) {
-        e.a = LeggiNumeroArrivi(*opzioni.a, "--a", massimo);
-        if (e.a < e.da && !opzioni.da) {
+    if (opzioni.valore(Opzione::a)) {
+        e.a = LeggiNumeroArrivi(*opzioni.valore(Opzione::a), NomeOpzione(Opzione::a), massimo);
+        if (e.a < e.da && !opzioni.valore(Opzione::da)) {
             throw ErroreConversione("--a (" + std::to_string(e.a) + ") viene prima di " +
                                     std::to_string(e.da) + ", " + condizioneInizio +
                                     ", dove la tabella parte senza --da: per quelle righe dare "
@@ -81,10 +81,10 @@ bool sottoMinimoPossibile(const DistribuzionePoisson& d, std::int64_t da, std::i
 } // namespace
 
 RispostaSottocomando ComandoTabella(const OpzioniSottocomando& opzioni) {
-    if (opzioni.csv && opzioni.json) {
+    if (opzioni.data(Opzione::csv) && opzioni.data(Opzione::json)) {
         throw ErroreUsoSottocomando("--csv e --json non vanno insieme: scegliere un formato");
     }
-    if (opzioni.virgola && !opzioni.csv) {
+    if (opzioni.data(Opzione::virgola) && !opzioni.data(Opzione::csv)) {
         throw ErroreUsoSottocomando("--virgola vale solo con --csv");
     }
     RichiediValoriDopoTraffico(opzioni, 0, "");
@@ -103,7 +103,7 @@ RispostaSottocomando ComandoTabella(const OpzioniSottocomando& opzioni) {
     passaggi.push_back("Righe\t= " + std::to_string(e.a - e.da + 1));
 
     std::shared_ptr<ScrittoreTabella> scrittore;
-    if (opzioni.json) {
+    if (opzioni.data(Opzione::json)) {
         DocumentoJson testa = DocumentoSottocomando("tabella");
         testa["grandezze"] = JsonGrandezze(g);
         testa["passaggi"] = passaggi;
@@ -111,8 +111,8 @@ RispostaSottocomando ComandoTabella(const OpzioniSottocomando& opzioni) {
         testa["a"] = e.a;
         testa["righe"] = DocumentoJson::array();
         scrittore = std::make_shared<ScrittoreTabellaJson>(std::move(testa), esatte);
-    } else if (opzioni.csv) {
-        scrittore = std::make_shared<ScrittoreTabellaCsv>(opzioni.virgola);
+    } else if (opzioni.data(Opzione::csv)) {
+        scrittore = std::make_shared<ScrittoreTabellaCsv>(opzioni.data(Opzione::virgola));
     } else {
         scrittore = std::make_shared<ScrittoreTabellaTesto>(
             std::move(passaggi), e.a, sottoMinimoPossibile(d, e.da, e.a), esatte);

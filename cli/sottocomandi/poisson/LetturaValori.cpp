@@ -53,10 +53,10 @@ std::string valoriDati(std::size_t numero) {
 } // namespace
 
 std::size_t InizioDopoTraffico(const OpzioniSottocomando& opzioni, std::size_t altriMinimi) {
-    if (!opzioni.media) {
+    if (!opzioni.valore(Opzione::media)) {
         return 2;
     }
-    if (opzioni.dato) {
+    if (opzioni.valore(Opzione::dato)) {
         throw ErroreUsoSottocomando(
             "--media e --dato non vanno insieme: --media M da' gli arrivi "
             "attesi nell'intervallo, senza ARRIVI da leggere; togli --dato");
@@ -131,8 +131,8 @@ void RichiediValori(const OpzioniSottocomando& opzioni, std::size_t numero,
 }
 
 GrandezzeTraffico GrandezzeDi(const OpzioniSottocomando& opzioni) {
-    if (opzioni.media) {
-        return LeggiMedia(*opzioni.media);
+    if (opzioni.valore(Opzione::media)) {
+        return LeggiMedia(*opzioni.valore(Opzione::media));
     }
     return LeggiGrandezze(opzioni.valori[0], opzioni.valori[1], DatoMinuti(opzioni));
 }
@@ -162,7 +162,7 @@ GrandezzeTraffico LeggiGrandezze(std::string_view arrivi, std::string_view inter
 GrandezzeTraffico LeggiMedia(std::string_view media) {
     GrandezzeTraffico g;
     g.soloMedia = true;
-    g.media = leggiNonNegativo(media, "--media");
+    g.media = leggiNonNegativo(media, NomeOpzione(Opzione::media));
     controllaMedia(g.media, "--media: m = ");
     return g;
 }
