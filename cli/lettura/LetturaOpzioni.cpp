@@ -130,6 +130,14 @@ bool DatoMinuti(const OpzioniSottocomando& opzioni) {
                                 ": '" + *dato + "' (serve \"minuti\" o \"lambda\")");
 }
 
+void RifiutaCsvConJson(const OpzioniSottocomando& opzioni) {
+    if (opzioni.data(Opzione::csv) && opzioni.data(Opzione::json)) {
+        throw ErroreUsoSottocomando(std::string(NomeOpzione(Opzione::csv)) + " e " +
+                                    std::string(NomeOpzione(Opzione::json)) +
+                                    " non vanno insieme: scegliere un formato");
+    }
+}
+
 bool ChiedeJson(const std::vector<std::string>& parole) {
     for (const auto& parola : parole) {
         if (parola == "--") {

@@ -43,6 +43,11 @@ std::string ElencoOpzioni(Comando comando);
 // word, ErroreConversione for an empty one.
 bool DatoMinuti(const OpzioniSottocomando& opzioni);
 
+// --csv with --json, wherever a subcommand takes both: one answer has one form. Raises
+// ErroreUsoSottocomando; each subcommand calls it where its own checks of form reach that
+// choice, so that the first fault named stays the same.
+void RifiutaCsvConJson(const OpzioniSottocomando& opzioni);
+
 // Whether --json is among the options, for the form of an error found before the end.
 bool ChiedeJson(const std::vector<std::string>& parole);
 

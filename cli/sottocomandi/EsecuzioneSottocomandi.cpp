@@ -183,8 +183,7 @@ int EseguiSottocomando(const std::vector<std::string>& parole, std::ostream& usc
         return uscitaRiuscita;
     }
     try {
-        if (opzioni.data(Opzione::json) && opzioni.valore(Opzione::file) &&
-            *opzioni.valore(Opzione::file) == "-") {
+        if (opzioni.data(Opzione::json) && opzioni.valore(Opzione::file) == "-") {
             throw ErroreUsoSottocomando("-o - e --json scriverebbero entrambi su stdout: scrivi "
                                         "il grafico in un file, o togli --json");
         }

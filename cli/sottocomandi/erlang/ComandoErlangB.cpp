@@ -8,6 +8,7 @@
 #include "sottocomandi/erlang/GrandezzeErlang.h"
 #include "sottocomandi/erlang/LetturaErlang.h"
 #include "uscita/ScritturaPienaPrecisione.h"
+#include "uscita/righe/ColonneAllineate.h"
 #include "uscita/righe/PassiRicerca.h"
 
 #include <algorithm>
@@ -37,9 +38,7 @@ Domanda domandaDi(const OpzioniSottocomando& opzioni) {
                                         "--durata-media, --linee o --blocco: le righe vanno da "
                                         "--linee-da a --linee-a, le colonne sono --blocchi");
         }
-        if (opzioni.data(Opzione::csv) && opzioni.data(Opzione::json)) {
-            throw ErroreUsoSottocomando("--csv e --json insieme: serve una forma sola");
-        }
+        RifiutaCsvConJson(opzioni);
         return Domanda::tabella;
     }
     for (const Opzione soloTabella : {Opzione::lineeDa, Opzione::lineeA, Opzione::blocchi}) {
@@ -109,35 +108,37 @@ void righeTrafficoSmaltito(const BloccoErlang& b, std::vector<std::string>& righ
 
 void jsonBlocco(const BloccoErlang& b, DocumentoJson& documento) {
     documento["blocco"] = b.blocco;
-    if (!b.esatto) {
-        SegnaSottoMinimoNormale(documento, {b.blocco});
-    } else {
-        documento["sotto_minimo_normale"] = false;
-    }
+    SegnaSottoMinimoNormale(documento, {{b.blocco, b.esatto}});
+}
+
+// How a search on the lines or on the traffic shows its steps, and what each means.
+FormaPassi formaPassi(const char* nome, bool intero) {
+    return {.nome = nome, .intero = intero, .misura = "B"};
+}
+
+std::string verdetto(double blocco, double bloccoMassimo) {
+    return blocco <= bloccoMassimo ? " <= B massimo" : " > B massimo";
 }
 
 RispostaSottocomando rispostaBlocco(const TrafficoOfferto& offerto, double linee) {
     const BloccoErlang b = CalcolaBloccoErlang(linee, *offerto.erlang);
-    RispostaSottocomando risposta;
-    auto& righe = risposta.righe;
-    righe = RigheTraffico(offerto);
-    righe.emplace_back("N\t= " + lineeTesto(linee) + " linee");
-    righe.emplace_back("");
-    righeBlocco(b, righe);
-    righeTrafficoSmaltito(b, righe);
+    std::vector<std::string> passaggi = RigheTraffico(offerto);
+    passaggi.emplace_back("N\t= " + lineeTesto(linee) + " linee");
+    passaggi.emplace_back("");
+    righeBlocco(b, passaggi);
+    righeTrafficoSmaltito(b, passaggi);
     const bool conOccupazione = linee > 0.0;
     const double occupazione = conOccupazione ? b.smaltito / linee : 0.0;
     if (conOccupazione) {
-        righe.emplace_back("occupazione = A(1 - B) / N\t= " + ScriviValore(occupazione));
+        passaggi.emplace_back("occupazione = A(1 - B) / N\t= " + ScriviValore(occupazione));
     }
-    righe.emplace_back("");
-    righe.emplace_back("Blocco [%]: " + ScriviProbabilitaPercento(b.blocco, b.esatto));
 
+    DocumentoJson grandezze = JsonTraffico(offerto);
+    grandezze["linee"] = linee;
+    RispostaSottocomando risposta = ApriRisposta("erlang-b", std::move(grandezze), passaggi);
+    risposta.righe.emplace_back("");
+    risposta.righe.emplace_back("Blocco [%]: " + ScriviProbabilitaPercento(b.blocco, b.esatto));
     auto& documento = risposta.documento;
-    documento = DocumentoSottocomando("erlang-b");
-    documento["grandezze"] = JsonTraffico(offerto);
-    documento["grandezze"]["linee"] = linee;
-    documento["passaggi"] = PassaggiDi(righe);
     documento["traffico"] = *offerto.erlang;
     documento["linee"] = linee;
     jsonBlocco(b, documento);
@@ -149,46 +150,36 @@ RispostaSottocomando rispostaBlocco(const TrafficoOfferto& offerto, double linee
     return risposta;
 }
 
-std::string rigaPasso(const char* nome, const PassoRicerca& passo, double bloccoMassimo,
-                      bool intero) {
-    return std::string(nome) + " = " +
-           (intero ? std::to_string(static_cast<std::int64_t>(passo.provato))
-                   : ScriviEsatto(passo.provato)) +
-           "\tB " + (intero ? UgualeProbabilita(passo.valore) : "= " + ScriviEsatto(passo.valore)) +
-           (passo.valore <= bloccoMassimo ? " <= B massimo" : " > B massimo");
-}
-
 RispostaSottocomando rispostaLinee(const TrafficoOfferto& offerto, double bloccoMassimo) {
     const auto trovate = CercaLineeErlangB(*offerto.erlang, bloccoMassimo);
     if (!trovate) {
         throw ErroreConversione("nessun numero di linee ha un blocco al piu' " +
                                 ScriviEsatto(bloccoMassimo));
     }
-    RispostaSottocomando risposta;
-    auto& righe = risposta.righe;
-    righe = RigheTraffico(offerto);
-    righe.emplace_back("B massimo\t= " + ScriviEsatto(bloccoMassimo));
-    righe.emplace_back("");
-    righe.emplace_back("Ricerca del minimo N intero con B(N, A) <= B massimo:");
+    std::vector<std::string> passaggi = RigheTraffico(offerto);
+    passaggi.emplace_back("B massimo\t= " + ScriviEsatto(bloccoMassimo));
+    passaggi.emplace_back("");
+    passaggi.emplace_back("Ricerca del minimo N intero con B(N, A) <= B massimo:");
+    const FormaPassi forma = formaPassi("N", true);
     for (const auto& passo : trovate->passi) {
-        righe.emplace_back(rigaPasso("N", passo, bloccoMassimo, true));
+        passaggi.emplace_back(
+            RigaPasso(forma, passo.provato, passo.valore, verdetto(passo.valore, bloccoMassimo)));
     }
-    righe.emplace_back("");
+    passaggi.emplace_back("");
     const std::int64_t n = trovate->linee;
-    righe.emplace_back("B(" + std::to_string(n) + ", A)\t" +
-                       UgualeProbabilita(trovate->blocco.blocco, trovate->blocco.esatto) +
-                       " <= B massimo");
+    passaggi.emplace_back("B(" + std::to_string(n) + ", A)\t" +
+                          UgualeProbabilita(trovate->blocco.blocco, trovate->blocco.esatto) +
+                          " <= B massimo");
     if (n > 0) {
-        righe.emplace_back("B(" + std::to_string(n - 1) + ", A)\t" +
-                           UgualeProbabilita(trovate->bloccoPrecedente) + " > B massimo");
+        passaggi.emplace_back("B(" + std::to_string(n - 1) + ", A)\t" +
+                              UgualeProbabilita(trovate->bloccoPrecedente) + " > B massimo");
     }
-    righe.emplace_back("Linee: " + std::to_string(n));
 
+    DocumentoJson grandezze = JsonTraffico(offerto);
+    grandezze["blocco_massimo"] = bloccoMassimo;
+    RispostaSottocomando risposta = ApriRisposta("erlang-b", std::move(grandezze), passaggi);
+    risposta.righe.emplace_back("Linee: " + std::to_string(n));
     auto& documento = risposta.documento;
-    documento = DocumentoSottocomando("erlang-b");
-    documento["grandezze"] = JsonTraffico(offerto);
-    documento["grandezze"]["blocco_massimo"] = bloccoMassimo;
-    documento["passaggi"] = PassaggiDi(righe);
     documento["traffico"] = *offerto.erlang;
     documento["linee"] = n;
     jsonBlocco(trovate->blocco, documento);
@@ -214,38 +205,38 @@ RispostaSottocomando rispostaTraffico(const TrafficoOfferto& offerto, double lin
                                 "(4.9e-324 Erlang); servono piu' linee o un blocco massimo piu' "
                                 "alto");
     }
-    RispostaSottocomando risposta;
-    auto& righe = risposta.righe;
-    righe = RigheTraffico(offerto);
-    righe.emplace_back("N\t= " + lineeTesto(linee) + " linee");
-    righe.emplace_back("B massimo\t= " + ScriviEsatto(bloccoMassimo));
-    righe.emplace_back("");
-    righe.emplace_back("Ricerca del massimo A con B(N, A) <= B massimo (stima per regula falsi, "
-                       "poi i double vicini):");
+    std::vector<std::string> passaggi = RigheTraffico(offerto);
+    passaggi.emplace_back("N\t= " + lineeTesto(linee) + " linee");
+    passaggi.emplace_back("B massimo\t= " + ScriviEsatto(bloccoMassimo));
+    passaggi.emplace_back("");
+    passaggi.emplace_back("Ricerca del massimo A con B(N, A) <= B massimo (stima per regula "
+                          "falsi, poi i double vicini):");
+    const FormaPassi forma = formaPassi("A", false);
     std::vector<std::string> passi;
     for (const auto& passo : trovato->passi) {
-        passi.push_back(rigaPasso("A", passo, bloccoMassimo, false));
+        passi.push_back(
+            RigaPasso(forma, passo.provato, passo.valore, verdetto(passo.valore, bloccoMassimo)));
     }
-    for (auto& riga : RigheAccorciate(passi, passiAiLati, passiAiLati, "passi")) {
-        righe.emplace_back(std::move(riga));
+    for (auto& riga : PassiAccorciati(passi)) {
+        passaggi.emplace_back(std::move(riga));
     }
-    righe.emplace_back("");
-    righe.emplace_back("A massimo\t= " + ScriviEsatto(trovato->traffico) + " Erlang");
-    righe.emplace_back("B(N, A)\t= " + ScriviEsatto(trovato->blocco.blocco) + " <= B massimo");
-    auto& documento = risposta.documento;
-    documento = DocumentoSottocomando("erlang-b");
-    documento["grandezze"] = JsonTraffico(offerto);
-    documento["grandezze"]["linee"] = linee;
-    documento["grandezze"]["blocco_massimo"] = bloccoMassimo;
+    passaggi.emplace_back("");
+    passaggi.emplace_back("A massimo\t= " + ScriviEsatto(trovato->traffico) + " Erlang");
+    passaggi.emplace_back("B(N, A)\t= " + ScriviEsatto(trovato->blocco.blocco) + " <= B massimo");
     DocumentoJson risultato = DocumentoJson::object();
     std::string ultima = "Traffico massimo: " + ScriviValore(trovato->traffico) + " Erlang";
     if (offerto.durataSecondi) {
         const ArriviTrovati arrivi = ArriviDelTraffico(trovato->traffico, *offerto.durataSecondi);
-        AggiungiArrivi(arrivi, righe, risultato);
+        AggiungiArrivi(arrivi, passaggi, risultato);
         ultima += " (" + ScriviValore(arrivi.arriviOra) + " arrivi all'ora)";
     }
-    righe.emplace_back(ultima);
-    documento["passaggi"] = PassaggiDi(righe);
+
+    DocumentoJson grandezze = JsonTraffico(offerto);
+    grandezze["linee"] = linee;
+    grandezze["blocco_massimo"] = bloccoMassimo;
+    RispostaSottocomando risposta = ApriRisposta("erlang-b", std::move(grandezze), passaggi);
+    risposta.righe.emplace_back(ultima);
+    auto& documento = risposta.documento;
     documento["traffico"] = trovato->traffico;
     documento["linee"] = linee;
     jsonBlocco(trovato->blocco, documento);
@@ -308,9 +299,8 @@ RispostaSottocomando rispostaTabella(const OpzioniSottocomando& opzioni) {
     RispostaSottocomando risposta;
     if (opzioni.data(Opzione::json)) {
         auto& documento = risposta.documento;
-        documento = DocumentoSottocomando("erlang-b");
-        documento["grandezze"] = {{"linee_da", forma.da}, {"linee_a", forma.a}};
-        documento["passaggi"] = DocumentoJson::array();
+        documento =
+            DocumentoSottocomando("erlang-b", {{"linee_da", forma.da}, {"linee_a", forma.a}}, {});
         documento["blocchi"] = forma.blocchi;
         auto& righeJson = documento["righe"] = DocumentoJson::array();
         for (std::size_t i = 0; i < traffici.size(); ++i) {
@@ -345,19 +335,9 @@ RispostaSottocomando rispostaTabella(const OpzioniSottocomando& opzioni) {
             riga.push_back(ScriviSignificative(a, 6));
         }
     }
-    std::vector<std::size_t> larghezze(celle[0].size(), 0);
-    for (const auto& riga : celle) {
-        for (std::size_t c = 0; c < riga.size(); ++c) {
-            larghezze[c] = std::max(larghezze[c], riga[c].size());
-        }
-    }
     righe.emplace_back("Traffico in Erlang che N linee reggono con il blocco in colonna:");
-    for (const auto& riga : celle) {
-        std::string testo;
-        for (std::size_t c = 0; c < riga.size(); ++c) {
-            testo += std::string(larghezze[c] - riga[c].size() + (c == 0 ? 0 : 2), ' ') + riga[c];
-        }
-        righe.push_back(std::move(testo));
+    for (auto& riga : ColonneAllineate(celle)) {
+        righe.push_back(std::move(riga));
     }
     return risposta;
 }

@@ -10,6 +10,7 @@
 #include "sottocomandi/erlang/GrandezzeErlang.h"
 #include "sottocomandi/erlang/LetturaErlang.h"
 #include "uscita/ScritturaPienaPrecisione.h"
+#include "uscita/righe/ColonneAllineate.h"
 #include "uscita/righe/PassiRicerca.h"
 
 #include <algorithm>
@@ -240,13 +241,9 @@ void jsonMisure(const Misure& m, DocumentoJson& documento) {
     }
     // Exact values (C = 1 and SL = 0 of an unstable queue, C = 0 without traffic) are not
     // flagged; the service level is 1 - C e^-x, of the digits of C.
-    if (a.esatta) {
-        documento["sotto_minimo_normale"] = false;
-    } else if (m.livello) {
-        SegnaSottoMinimoNormale(documento, {a.probabilitaAttesa, m.livello->livello});
-    } else {
-        SegnaSottoMinimoNormale(documento, {a.probabilitaAttesa});
-    }
+    SegnaSottoMinimoNormale(documento,
+                            {{a.probabilitaAttesa, a.esatta},
+                             {m.livello ? m.livello->livello : 0.0, a.esatta || !m.livello}});
 }
 
 void aggiungiTurno(const Richiesta& r, std::int64_t operatori, std::vector<std::string>& righe,
@@ -271,14 +268,9 @@ void aggiungiTurno(const Richiesta& r, std::int64_t operatori, std::vector<std::
 
 RispostaSottocomando rispostaAttesa(const Richiesta& r) {
     const Misure m = misure(*r.operatori, *r.offerto.erlang, r);
-    RispostaSottocomando risposta;
-    auto& righe = risposta.righe;
-    righe = righeRichiesta(r);
-    righe.emplace_back("");
-    righeMisure(m, righe);
-    auto& documento = risposta.documento;
-    documento = DocumentoSottocomando("erlang-c");
-    documento["grandezze"] = jsonRichiesta(r);
+    std::vector<std::string> passaggi = righeRichiesta(r);
+    passaggi.emplace_back("");
+    righeMisure(m, passaggi);
     DocumentoJson risultato = DocumentoJson::object();
     std::string ultima =
         m.attesa.stabile
@@ -287,10 +279,11 @@ RispostaSottocomando rispostaAttesa(const Richiesta& r) {
             : "Coda instabile: A = " + ScriviValore(*r.offerto.erlang) + " Erlang per " +
                   std::to_string(*r.operatori) + " operatori, servono piu' di " +
                   ScriviValore(*r.offerto.erlang) + " operatori";
-    aggiungiTurno(r, *r.operatori, righe, risultato, ultima);
-    righe.emplace_back("");
-    righe.emplace_back(ultima);
-    documento["passaggi"] = PassaggiDi(righe);
+    aggiungiTurno(r, *r.operatori, passaggi, risultato, ultima);
+    RispostaSottocomando risposta = ApriRisposta("erlang-c", jsonRichiesta(r), passaggi);
+    risposta.righe.emplace_back("");
+    risposta.righe.emplace_back(ultima);
+    auto& documento = risposta.documento;
     documento["traffico"] = *r.offerto.erlang;
     documento["operatori"] = *r.operatori;
     jsonMisure(m, documento);
@@ -298,13 +291,10 @@ RispostaSottocomando rispostaAttesa(const Richiesta& r) {
     return risposta;
 }
 
-// A search on A ends between neighbouring doubles, where only every digit tells the steps
-// apart.
-std::string valorePasso(const ObiettivoAttesa& obiettivo, double valore, bool tutteLeCifre) {
-    if (obiettivo.tipo == TipoObiettivo::attesaMedia) {
-        return "ASA = " + (tutteLeCifre ? ScriviEsatto(valore) + " s" : ScriviSecondi(valore));
-    }
-    return "SL(T) " + (tutteLeCifre ? "= " + ScriviEsatto(valore) : UgualeProbabilita(valore));
+// How a search on the agents (whole) or on the traffic shows its steps: the target's measure.
+FormaPassi formaPassi(const ObiettivoAttesa& obiettivo, const char* nome, bool intero) {
+    const bool asa = obiettivo.tipo == TipoObiettivo::attesaMedia;
+    return {.nome = nome, .intero = intero, .misura = asa ? "ASA" : "SL(T)", .secondi = asa};
 }
 
 bool raggiunto(const ObiettivoAttesa& obiettivo, double valore) {
@@ -345,18 +335,8 @@ void tabellaIntorno(std::int64_t trovati, const Richiesta& r, std::vector<std::s
         riga.push_back(ScriviSecondi(*m.tempi->attesaMedia));
         riga.push_back(ScriviValore(m.attesa.occupazione));
     }
-    std::vector<std::size_t> larghezze(celle[0].size(), 0);
-    for (const auto& riga : celle) {
-        for (std::size_t c = 0; c < riga.size(); ++c) {
-            larghezze[c] = std::max(larghezze[c], riga[c].size());
-        }
-    }
-    for (const auto& riga : celle) {
-        std::string testo;
-        for (std::size_t c = 0; c < riga.size(); ++c) {
-            testo += std::string(larghezze[c] - riga[c].size() + (c == 0 ? 0 : 2), ' ') + riga[c];
-        }
-        righe.push_back(std::move(testo));
+    for (auto& riga : ColonneAllineate(celle)) {
+        righe.push_back(std::move(riga));
     }
 }
 
@@ -384,41 +364,37 @@ RispostaSottocomando rispostaOperatori(const Richiesta& r) {
     if (!trovati) {
         throw ErroreConversione(nessunaRisposta(obiettivo, *r.offerto.erlang));
     }
-    RispostaSottocomando risposta;
-    auto& righe = risposta.righe;
-    righe = righeRichiesta(r);
-    righe.emplace_back("");
-    righe.emplace_back("Ricerca del minimo N > A con " + condizione(obiettivo) + ":");
+    std::vector<std::string> passaggi = righeRichiesta(r);
+    passaggi.emplace_back("");
+    passaggi.emplace_back("Ricerca del minimo N > A con " + condizione(obiettivo) + ":");
+    const FormaPassi forma = formaPassi(obiettivo, "N", true);
     std::vector<std::string> passi;
     for (const auto& passo : trovati->passi) {
-        passi.push_back("N = " + std::to_string(static_cast<std::int64_t>(passo.provato)) + "\t" +
-                        valorePasso(obiettivo, passo.valore, false) +
-                        verdetto(obiettivo, passo.valore));
+        passi.push_back(
+            RigaPasso(forma, passo.provato, passo.valore, verdetto(obiettivo, passo.valore)));
     }
-    for (auto& riga : RigheAccorciate(passi, passiAiLati, passiAiLati, "passi")) {
-        righe.emplace_back(std::move(riga));
+    for (auto& riga : PassiAccorciati(passi)) {
+        passaggi.emplace_back(std::move(riga));
     }
-    righe.emplace_back("per l'obiettivo\t= " + std::to_string(trovati->perObiettivo) +
-                       " operatori");
+    passaggi.emplace_back("per l'obiettivo\t= " + std::to_string(trovati->perObiettivo) +
+                          " operatori");
     if (obiettivo.occupazioneMassima) {
-        righe.emplace_back("per l'occupazione massima\t= " +
-                           std::to_string(trovati->perOccupazione) + " operatori");
+        passaggi.emplace_back("per l'occupazione massima\t= " +
+                              std::to_string(trovati->perOccupazione) + " operatori");
     }
-    righe.emplace_back("");
-    tabellaIntorno(trovati->agenti, r, righe);
-    righe.emplace_back("");
+    passaggi.emplace_back("");
+    tabellaIntorno(trovati->agenti, r, passaggi);
+    passaggi.emplace_back("");
     const std::int64_t n = trovati->agenti;
-    righe.emplace_back("N\t= " + std::to_string(n));
+    passaggi.emplace_back("N\t= " + std::to_string(n));
     const Misure m = misureTrovate(*trovati, r);
-    righeMisure(m, righe);
-    auto& documento = risposta.documento;
-    documento = DocumentoSottocomando("erlang-c");
-    documento["grandezze"] = jsonRichiesta(r);
+    righeMisure(m, passaggi);
     DocumentoJson risultato = DocumentoJson::object();
     std::string ultima = "Operatori: " + std::to_string(n);
-    aggiungiTurno(r, n, righe, risultato, ultima);
-    righe.emplace_back(ultima);
-    documento["passaggi"] = PassaggiDi(righe);
+    aggiungiTurno(r, n, passaggi, risultato, ultima);
+    RispostaSottocomando risposta = ApriRisposta("erlang-c", jsonRichiesta(r), passaggi);
+    risposta.righe.emplace_back(ultima);
+    auto& documento = risposta.documento;
     documento["traffico"] = *r.offerto.erlang;
     documento["operatori"] = n;
     jsonMisure(m, documento);
@@ -432,36 +408,32 @@ RispostaSottocomando rispostaTraffico(const Richiesta& r) {
     if (!trovato) {
         throw ErroreConversione(nessunaRisposta(obiettivo, *r.offerto.erlang));
     }
-    RispostaSottocomando risposta;
-    auto& righe = risposta.righe;
-    righe = righeRichiesta(r);
-    righe.emplace_back("");
-    righe.emplace_back("Ricerca del massimo A con " + condizione(obiettivo) +
-                       " (stima per regula falsi, poi i double vicini):");
+    std::vector<std::string> passaggi = righeRichiesta(r);
+    passaggi.emplace_back("");
+    passaggi.emplace_back("Ricerca del massimo A con " + condizione(obiettivo) +
+                          " (stima per regula falsi, poi i double vicini):");
+    const FormaPassi forma = formaPassi(obiettivo, "A", false);
     std::vector<std::string> passi;
     for (const auto& passo : trovato->passi) {
-        passi.push_back("A = " + ScriviEsatto(passo.provato) + "\t" +
-                        valorePasso(obiettivo, passo.valore, true) +
-                        verdetto(obiettivo, passo.valore));
+        passi.push_back(
+            RigaPasso(forma, passo.provato, passo.valore, verdetto(obiettivo, passo.valore)));
     }
-    for (auto& riga : RigheAccorciate(passi, passiAiLati, passiAiLati, "passi")) {
-        righe.emplace_back(std::move(riga));
+    for (auto& riga : PassiAccorciati(passi)) {
+        passaggi.emplace_back(std::move(riga));
     }
-    righe.emplace_back("");
-    righe.emplace_back("A massimo\t= " + ScriviEsatto(trovato->traffico) + " Erlang");
+    passaggi.emplace_back("");
+    passaggi.emplace_back("A massimo\t= " + ScriviEsatto(trovato->traffico) + " Erlang");
     const Misure m = misureTrovate(*trovato, r);
-    righeMisure(m, righe);
-    auto& documento = risposta.documento;
-    documento = DocumentoSottocomando("erlang-c");
-    documento["grandezze"] = jsonRichiesta(r);
+    righeMisure(m, passaggi);
     DocumentoJson risultato = DocumentoJson::object();
     const ArriviTrovati arrivi = ArriviDelTraffico(trovato->traffico, *r.offerto.durataSecondi);
-    AggiungiArrivi(arrivi, righe, risultato);
+    AggiungiArrivi(arrivi, passaggi, risultato);
     std::string ultima = "Traffico massimo: " + ScriviValore(trovato->traffico) + " Erlang (" +
                          ScriviValore(arrivi.arriviOra) + " arrivi all'ora)";
-    aggiungiTurno(r, *r.operatori, righe, risultato, ultima);
-    righe.emplace_back(ultima);
-    documento["passaggi"] = PassaggiDi(righe);
+    aggiungiTurno(r, *r.operatori, passaggi, risultato, ultima);
+    RispostaSottocomando risposta = ApriRisposta("erlang-c", jsonRichiesta(r), passaggi);
+    risposta.righe.emplace_back(ultima);
+    auto& documento = risposta.documento;
     documento["traffico"] = trovato->traffico;
     documento["operatori"] = *r.operatori;
     jsonMisure(m, documento);

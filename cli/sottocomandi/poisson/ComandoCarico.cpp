@@ -4,6 +4,7 @@
 #include "lettura/LetturaNumero.h"
 #include "poisson/DistribuzionePoisson.h"
 #include "poisson/RicerchePoisson.h"
+#include "sottocomandi/poisson/GrandezzeTraffico.h"
 #include "sottocomandi/poisson/LetturaValori.h"
 #include "uscita/ScritturaPienaPrecisione.h"
 #include "uscita/righe/PassiRicerca.h"
@@ -34,58 +35,57 @@ RispostaSottocomando ComandoCarico(const OpzioniSottocomando& opzioni) {
     }
     const double minutiTraArrivi = 60.0 / lambda;
 
-    RispostaSottocomando risposta;
-    auto& righe = risposta.righe;
     const ConfrontoRischio& confronto = carico.confronto;
     const std::string coda = CodaConfrontata(confronto, std::to_string(k));
-    righe = {"x\t= " + ScriviValore(intervallo), "t\t= " + ScriviValore(ore),
-             "K\t= " + std::to_string(k), "RISCHIO\t= " + ScriviEsatto(rischio)};
+    std::vector<std::string> passaggi{"x\t= " + ScriviValore(intervallo),
+                                      "t\t= " + ScriviValore(ore), "K\t= " + std::to_string(k),
+                                      "RISCHIO\t= " + ScriviEsatto(rischio)};
     if (confronto.inferiore) {
-        righe.emplace_back("1 - RISCHIO\t= " + ScriviEsatto(confronto.soglia));
+        passaggi.emplace_back("1 - RISCHIO\t= " + ScriviEsatto(confronto.soglia));
     }
-    righe.emplace_back("");
-    righe.emplace_back(std::string("Stima iniziale m = inversa di ") +
-                       (confronto.inferiore ? "Q" : "P") +
-                       "(K + 1, m)\t= " + ScriviEsatto(carico.stimaIniziale));
-    righe.emplace_back("Ricerca del massimo m con " +
-                       CondizioneRicerca(confronto, std::to_string(k)) +
-                       " (dalla stima, passi di 1, 2, 4... double vicini, poi bisezione):");
+    passaggi.emplace_back("");
+    passaggi.emplace_back(std::string("Stima iniziale m = inversa di ") +
+                          (confronto.inferiore ? "Q" : "P") +
+                          "(K + 1, m)\t= " + ScriviEsatto(carico.stimaIniziale));
+    passaggi.emplace_back("Ricerca del massimo m con " +
+                          CondizioneRicerca(confronto, std::to_string(k)) +
+                          " (dalla stima, passi di 1, 2, 4... double vicini, poi bisezione):");
+    const FormaPassi forma{.nome = "m", .intero = false, .misura = coda};
     std::vector<std::string> passi;
     for (const auto& passo : carico.passi) {
-        passi.push_back(RigaPassoRicerca("m", passo, confronto, coda, false));
+        passi.push_back(
+            RigaPasso(forma, passo.provato, passo.valore, Verdetto(confronto, passo.valore)));
     }
-    for (auto& riga : RigheAccorciate(passi, passiAiLati, passiAiLati, "passi")) {
-        righe.emplace_back(std::move(riga));
+    for (auto& riga : PassiAccorciati(passi)) {
+        passaggi.emplace_back(std::move(riga));
     }
-    righe.emplace_back("");
-    righe.emplace_back("m massimo\t= " + ScriviEsatto(carico.media));
-    righe.emplace_back(coda + "\t= " + ScriviEsatto(carico.confrontata) +
-                       Verdetto(confronto, carico.confrontata));
-    righe.emplace_back("lambda = m / t\t= " + ScriviValore(lambda));
-    righe.emplace_back("arrivi = 60 / lambda\t= " + ScriviValore(minutiTraArrivi));
-    righe.emplace_back(minuti ? "Carico massimo: un arrivo ogni " + ScriviValore(minutiTraArrivi) +
-                                    " minuti (" + ScriviValore(lambda) + " arrivi all'ora)"
-                              : "Carico massimo: " + ScriviValore(lambda) +
-                                    " arrivi all'ora (un arrivo ogni " +
-                                    ScriviValore(minutiTraArrivi) + " minuti)");
+    passaggi.emplace_back("");
+    passaggi.emplace_back("m massimo\t= " + ScriviEsatto(carico.media));
+    passaggi.emplace_back(coda + "\t= " + ScriviEsatto(carico.confrontata) +
+                          Verdetto(confronto, carico.confrontata));
+    passaggi.emplace_back("lambda = m / t\t= " + ScriviValore(lambda));
+    passaggi.emplace_back("arrivi = 60 / lambda\t= " + ScriviValore(minutiTraArrivi));
 
-    auto& documento = risposta.documento;
-    documento = DocumentoSottocomando("carico");
     GrandezzeTraffico g;
     g.minutiTraArrivi = minutiTraArrivi;
     g.lambda = lambda;
     g.minuti = intervallo;
     g.ore = ore;
     g.media = carico.media;
-    documento["grandezze"] = JsonGrandezze(g);
-    documento["passaggi"] = PassaggiDi(righe);
+    RispostaSottocomando risposta = ApriRisposta("carico", JsonGrandezze(g), passaggi);
+    risposta.righe.emplace_back(
+        minuti ? "Carico massimo: un arrivo ogni " + ScriviValore(minutiTraArrivi) + " minuti (" +
+                     ScriviValore(lambda) + " arrivi all'ora)"
+               : "Carico massimo: " + ScriviValore(lambda) + " arrivi all'ora (un arrivo ogni " +
+                     ScriviValore(minutiTraArrivi) + " minuti)");
+    auto& documento = risposta.documento;
     documento["minuti"] = intervallo;
     documento["ore"] = ore;
     documento["k"] = k;
     documento["rischio"] = rischio;
     documento["m"] = carico.media;
     documento["coda"] = carico.coda;
-    SegnaSottoMinimoNormale(documento, {carico.coda});
+    SegnaSottoMinimoNormale(documento, {{carico.coda}});
     documento["lambda"] = lambda;
     documento["minuti_tra_arrivi"] = minutiTraArrivi;
     return risposta;

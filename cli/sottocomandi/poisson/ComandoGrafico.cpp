@@ -9,6 +9,7 @@
 #include "uscita/ScritturaPienaPrecisione.h"
 #include "uscita/grafici/GraficoSvg.h"
 #include "uscita/grafici/GraficoTerminale.h"
+#include "uscita/righe/ColonneAllineate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,20 +32,19 @@ std::string estensioneDi(const std::string& percorso) {
 // Two charts on one stdout, or a chart in a file whose name promises another format, would
 // each give the reader something other than what was asked for.
 void rifiutaUsiAmbigui(const OpzioniSottocomando& opzioni) {
-    if (!opzioni.valore(Opzione::file) && !opzioni.data(Opzione::terminale)) {
+    const auto& file = opzioni.valore(Opzione::file);
+    if (!file && !opzioni.data(Opzione::terminale)) {
         throw ErroreUsoSottocomando("serve -o FILE.svg, --terminale o entrambi");
     }
-    if (opzioni.data(Opzione::terminale) && opzioni.valore(Opzione::file) &&
-        *opzioni.valore(Opzione::file) == "-") {
+    if (opzioni.data(Opzione::terminale) && file && *file == "-") {
         throw ErroreUsoSottocomando("-o - e --terminale scriverebbero entrambi su stdout");
     }
-    if (opzioni.valore(Opzione::file) && *opzioni.valore(Opzione::file) != "-") {
-        std::string estensione = estensioneDi(*opzioni.valore(Opzione::file));
+    if (file && *file != "-") {
+        std::string estensione = estensioneDi(*file);
         std::transform(estensione.begin(), estensione.end(), estensione.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (!estensione.empty() && estensione != ".svg") {
-            throw ErroreUsoSottocomando("il grafico si scrive solo in SVG: il file '" +
-                                        *opzioni.valore(Opzione::file) +
+            throw ErroreUsoSottocomando("il grafico si scrive solo in SVG: il file '" + *file +
                                         "' dovrebbe finire con .svg");
         }
     }
@@ -85,21 +85,6 @@ DidascaliaGrafico didascalia(const GrandezzeTraffico& g, const std::optional<Eve
             e->simbolo()};
 }
 
-// The labels before the tabs made as wide as the longest, so that the values line up on a
-// terminal; JSON keeps them as they are.
-std::vector<std::string> allineate(std::vector<std::string> righe) {
-    std::size_t larghezza = 0;
-    for (const auto& riga : righe) {
-        larghezza = std::max(larghezza, std::min(riga.find('\t'), riga.size()));
-    }
-    for (auto& riga : righe) {
-        if (const auto tab = riga.find('\t'); tab != std::string::npos) {
-            riga.insert(tab, larghezza - tab, ' ');
-        }
-    }
-    return righe;
-}
-
 DocumentoJson jsonBarre(const std::vector<Barra>& barre) {
     auto json = DocumentoJson::array();
     for (const auto& barra : barre) {
@@ -107,13 +92,8 @@ DocumentoJson jsonBarre(const std::vector<Barra>& barre) {
                               {"a", barra.a},
                               {"p", barra.probabilita},
                               {"p_evento", barra.probabilitaEvento}};
-        if (barra.probabilitaEsatta) {
-            oggetto["sotto_minimo_normale"] = false;
-        } else if (barra.eventoEsatto) {
-            SegnaSottoMinimoNormale(oggetto, {barra.probabilita});
-        } else {
-            SegnaSottoMinimoNormale(oggetto, {barra.probabilita, barra.probabilitaEvento});
-        }
+        SegnaSottoMinimoNormale(oggetto, {{barra.probabilita, barra.probabilitaEsatta},
+                                          {barra.probabilitaEvento, barra.eventoEsatto}});
         json.push_back(std::move(oggetto));
     }
     return json;
@@ -142,34 +122,29 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
         passaggi.emplace_back("P(" + evento->simbolo() + ")\t" + UgualeProbabilita(p, esatta));
     }
 
-    RispostaSottocomando risposta;
+    // The lines for a reader are the chart itself, or where it went: not the steps.
+    RispostaSottocomando risposta = ApriRisposta("grafico", JsonGrandezze(g), passaggi);
     auto& documento = risposta.documento;
-    documento = DocumentoSottocomando("grafico");
-    documento["grandezze"] = JsonGrandezze(g);
-    documento["passaggi"] = passaggi;
     if (evento) {
         documento["evento"] = evento->simbolo();
         documento["probabilita"] = p;
-        if (esatta) {
-            documento["sotto_minimo_normale"] = false;
-        } else {
-            SegnaSottoMinimoNormale(documento, {p});
-        }
+        SegnaSottoMinimoNormale(documento, {{p, esatta}});
     }
+    const auto& file = opzioni.valore(Opzione::file);
     std::vector<Barra> barre;
-    if (opzioni.valore(Opzione::file)) {
+    if (file) {
         barre = BarrePoisson(d, evento, barreSvg);
         const std::string svg = GraficoSvg(barre, testi);
-        if (*opzioni.valore(Opzione::file) == "-") {
-            risposta.righe.emplace_back(svg.substr(0, svg.size() - 1));
+        if (*file == "-") {
+            risposta.righe = {svg.substr(0, svg.size() - 1)};
         } else {
-            ScriviFileSottocomando(*opzioni.valore(Opzione::file), svg);
-            risposta.righe = allineate(passaggi);
+            ScriviFileSottocomando(*file, svg);
+            risposta.righe = EtichetteAllineate(passaggi);
             risposta.righe.emplace_back("");
             risposta.righe.emplace_back("Grafico: " + std::to_string(barre.size()) + " barre in " +
-                                        *opzioni.valore(Opzione::file));
+                                        *file);
         }
-        documento["file"] = *opzioni.valore(Opzione::file);
+        documento["file"] = *file;
     }
     if (opzioni.data(Opzione::terminale)) {
         // The chart alone, as the terminal shows it; in JSON its lines, and its bars when
@@ -177,7 +152,7 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
         const auto barreTesto = BarrePoisson(d, evento, barreTerminale);
         risposta.righe = GraficoTerminale(barreTesto, testi, colonne);
         documento["terminale"] = risposta.righe;
-        if (!opzioni.valore(Opzione::file)) {
+        if (!file) {
             barre = barreTesto;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "poisson/DistribuzionePoisson.h"
 #include "poisson/EventoPoisson.h"
+#include "sottocomandi/poisson/GrandezzeTraffico.h"
 #include "sottocomandi/poisson/LetturaValori.h"
 #include "uscita/ScritturaPienaPrecisione.h"
 
@@ -65,30 +66,23 @@ RispostaSottocomando ComandoProbabilita(const OpzioniSottocomando& opzioni) {
     const bool nulla =
         (ultimo && *ultimo < evento.primo()) || (g.media == 0.0 && !evento.contiene(0));
 
-    RispostaSottocomando risposta;
-    auto& righe = risposta.righe;
-    righe = RigheGrandezze(g);
-    righe.emplace_back("");
-    righe.emplace_back("Evento\t= " + evento.simbolo() + " (" + evento.descrizione() + ")");
+    std::vector<std::string> passaggi = RigheGrandezze(g);
+    passaggi.emplace_back("");
+    passaggi.emplace_back("Evento\t= " + evento.simbolo() + " (" + evento.descrizione() + ")");
     for (auto& riga : righeTermini(d, evento)) {
-        righe.emplace_back(std::move(riga));
+        passaggi.emplace_back(std::move(riga));
     }
-    righe.emplace_back("Calcolo\t= " + evento.metodo());
-    righe.emplace_back("");
-    righe.emplace_back("P(" + evento.simbolo() + ")\t" + (nulla ? "= 0" : UgualeProbabilita(p)));
-    righe.emplace_back("Probabilita' [%]: " + (nulla ? "0" : ScriviProbabilitaPercento(p)));
+    passaggi.emplace_back("Calcolo\t= " + evento.metodo());
+    passaggi.emplace_back("");
+    passaggi.emplace_back("P(" + evento.simbolo() + ")\t" + (nulla ? "= 0" : UgualeProbabilita(p)));
 
+    RispostaSottocomando risposta = ApriRisposta("probabilita", JsonGrandezze(g), passaggi);
+    risposta.righe.emplace_back("Probabilita' [%]: " +
+                                (nulla ? "0" : ScriviProbabilitaPercento(p)));
     auto& documento = risposta.documento;
-    documento = DocumentoSottocomando("probabilita");
-    documento["grandezze"] = JsonGrandezze(g);
-    documento["passaggi"] = std::vector<std::string>(righe.begin(), righe.end() - 1);
     documento["evento"] = evento.simbolo();
     documento["probabilita"] = p;
-    if (nulla) {
-        documento["sotto_minimo_normale"] = false;
-    } else {
-        SegnaSottoMinimoNormale(documento, {p});
-    }
+    SegnaSottoMinimoNormale(documento, {{p, nulla}});
     return risposta;
 }
 

@@ -4,6 +4,7 @@
 #include "lettura/LetturaNumero.h"
 #include "poisson/DistribuzionePoisson.h"
 #include "poisson/TabellaPoisson.h"
+#include "sottocomandi/poisson/GrandezzeTraffico.h"
 #include "sottocomandi/poisson/LetturaValori.h"
 #include "uscita/tabelle/ScrittoreTabellaCsv.h"
 #include "uscita/tabelle/ScrittoreTabellaJson.h"
@@ -81,9 +82,7 @@ bool sottoMinimoPossibile(const DistribuzionePoisson& d, std::int64_t da, std::i
 } // namespace
 
 RispostaSottocomando ComandoTabella(const OpzioniSottocomando& opzioni) {
-    if (opzioni.data(Opzione::csv) && opzioni.data(Opzione::json)) {
-        throw ErroreUsoSottocomando("--csv e --json non vanno insieme: scegliere un formato");
-    }
+    RifiutaCsvConJson(opzioni);
     if (opzioni.data(Opzione::virgola) && !opzioni.data(Opzione::csv)) {
         throw ErroreUsoSottocomando("--virgola vale solo con --csv");
     }
@@ -104,9 +103,7 @@ RispostaSottocomando ComandoTabella(const OpzioniSottocomando& opzioni) {
 
     std::shared_ptr<ScrittoreTabella> scrittore;
     if (opzioni.data(Opzione::json)) {
-        DocumentoJson testa = DocumentoSottocomando("tabella");
-        testa["grandezze"] = JsonGrandezze(g);
-        testa["passaggi"] = passaggi;
+        DocumentoJson testa = DocumentoSottocomando("tabella", JsonGrandezze(g), passaggi);
         testa["da"] = e.da;
         testa["a"] = e.a;
         testa["righe"] = DocumentoJson::array();

@@ -2,9 +2,48 @@
 
 #include "uscita/ScritturaPienaPrecisione.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vantrelo {
+namespace {
+
+// Search steps shown at each end of a long search.
+constexpr std::size_t passiAiLati = 4;
+
+std::string numeroProvato(const FormaPassi& forma, double provato) {
+    return forma.intero ? std::to_string(static_cast<std::int64_t>(provato))
+                        : ScriviEsatto(provato);
+}
+
+// "= 0.01", "< 2.2250738585072014e-308", "= 20.5 s".
+std::string valoreConfrontato(const FormaPassi& forma, double valore) {
+    if (forma.secondi) {
+        return "= " + (forma.intero ? ScriviSecondi(valore) : ScriviEsatto(valore) + " s");
+    }
+    return forma.intero ? UgualeProbabilita(valore, forma.esatta) : "= " + ScriviEsatto(valore);
+}
+
+} // namespace
+
+std::string RigaPasso(const FormaPassi& forma, double provato, double valore,
+                      const std::string& verdetto) {
+    return forma.nome + " = " + numeroProvato(forma, provato) + "\t" + forma.misura + " " +
+           valoreConfrontato(forma, valore) + verdetto;
+}
+
+std::vector<std::string> PassiAccorciati(const std::vector<std::string>& passi) {
+    // Leaving out a single line would save nothing.
+    if (passi.size() <= 2 * passiAiLati + 1) {
+        return passi;
+    }
+    const auto lato = static_cast<std::ptrdiff_t>(passiAiLati);
+    std::vector<std::string> accorciati(passi.begin(), passi.begin() + lato);
+    accorciati.push_back("... " + std::to_string(passi.size() - 2 * passiAiLati) +
+                         " passi omessi ...");
+    accorciati.insert(accorciati.end(), passi.end() - lato, passi.end());
+    return accorciati;
+}
 
 std::string CodaConfrontata(const ConfrontoRischio& confronto, const std::string& k) {
     return (confronto.inferiore ? "P(N <= " : "P(N > ") + k + ")";
@@ -25,17 +64,6 @@ std::string CondizioneRicerca(const ConfrontoRischio& confronto, const std::stri
     }
     // The same condition, on the side whose digits are not lost to rounding near 1.
     return sopra + ", cioe' " + CodaConfrontata(confronto, k) + " >= 1 - RISCHIO";
-}
-
-std::string RigaPassoRicerca(const char* nome, const PassoRicerca& passo,
-                             const ConfrontoRischio& confronto, const std::string& coda,
-                             bool intero, bool esatta) {
-    return std::string(nome) + " = " +
-           (intero ? std::to_string(static_cast<std::int64_t>(passo.provato))
-                   : ScriviEsatto(passo.provato)) +
-           "\t" + coda + " " +
-           (intero ? UgualeProbabilita(passo.valore, esatta) : "= " + ScriviEsatto(passo.valore)) +
-           Verdetto(confronto, passo.valore);
 }
 
 } // namespace vantrelo

@@ -2,13 +2,30 @@
 
 #include "poisson/RicerchePoisson.h"
 
-#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace vantrelo {
 
-// Search steps shown at each end of a long search, in every subcommand alike.
-inline constexpr std::size_t passiAiLati = 4;
+// How the steps of one search are written, in every subcommand alike:
+//   "k = 12\tP(N > k) = 0.01 > RISCHIO", "A = 8.1\tB = 0.0100000001 > B massimo",
+//   "N = 14\tSL(T) = 0.81 (raggiunto)".
+struct FormaPassi {
+    std::string nome;     // what is tried: "k", "N", "m", "A"
+    bool intero = true;   // whole numbers, compared to ten digits; else reals, to their last digit,
+                          // as a search on a real ends between neighbouring doubles
+    std::string misura;   // what is compared: "P(N > k)", "B", "SL(T)", "ASA"
+    bool secondi = false; // the compared value is a time: " s" after it
+    bool esatta = false;  // values known exactly (no arrivals expected): a 0 is written 0
+};
+
+// One step: `provato` tried, `valore` compared, then what that means ("> RISCHIO", with the
+// blank before it).
+std::string RigaPasso(const FormaPassi& forma, double provato, double valore,
+                      const std::string& verdetto);
+
+// The steps of a long search: its first and its last few, with a line for those left out.
+std::vector<std::string> PassiAccorciati(const std::vector<std::string>& passi);
 
 // The tail a search compares, named for `k` ("7", "k"): "P(N > 7)", or "P(N <= 7)" on the
 // lower side.
@@ -20,12 +37,5 @@ std::string Verdetto(const ConfrontoRischio& confronto, double coda);
 
 // The condition the search looks for, as a reader checks it.
 std::string CondizioneRicerca(const ConfrontoRischio& confronto, const std::string& k);
-
-// One step of a search as a line: "k = 12\tP(N > k) = 0.01 > RISCHIO". A whole `nome` (k) is
-// written as such and its tail as a probability; a mean (m) and its tail to the last digit.
-// `esatta`: the tail is known exactly (no arrivals expected), so that a 0 is written 0.
-std::string RigaPassoRicerca(const char* nome, const PassoRicerca& passo,
-                             const ConfrontoRischio& confronto, const std::string& coda,
-                             bool intero, bool esatta = false);
 
 } // namespace vantrelo

@@ -3,6 +3,7 @@
 #include "poisson/DistribuzionePoisson.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vantrelo {
 namespace {
@@ -48,8 +49,12 @@ DocumentoJson DocumentoErrore(const std::string& tipo, const std::string& messag
     return documento;
 }
 
-DocumentoJson DocumentoSottocomando(std::string_view nome) {
-    return busta("risultato", nome);
+DocumentoJson DocumentoSottocomando(std::string_view nome, DocumentoJson grandezze,
+                                    const std::vector<std::string>& passaggi) {
+    DocumentoJson documento = busta("risultato", nome);
+    documento["grandezze"] = std::move(grandezze);
+    documento["passaggi"] = passaggi;
+    return documento;
 }
 
 DocumentoJson DocumentoErroreSottocomando(std::string_view nome, const std::string& tipo,
@@ -57,9 +62,12 @@ DocumentoJson DocumentoErroreSottocomando(std::string_view nome, const std::stri
     return errore(busta("errore", nome), tipo, messaggio);
 }
 
-void SegnaSottoMinimoNormale(DocumentoJson& oggetto, std::initializer_list<double> probabilita) {
+void SegnaSottoMinimoNormale(DocumentoJson& oggetto,
+                             std::initializer_list<ProbabilitaCalcolata> probabilita) {
     oggetto["sotto_minimo_normale"] =
-        std::any_of(probabilita.begin(), probabilita.end(), SottoMinimoNormale);
+        std::any_of(probabilita.begin(), probabilita.end(), [](const ProbabilitaCalcolata& p) {
+            return !p.esatta && SottoMinimoNormale(p.valore);
+        });
 }
 
 std::string TestoJson(const DocumentoJson& documento) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrelo {
@@ -21,13 +22,9 @@ struct RispostaSottocomando {
     std::function<void(std::ostream&)> scrivi;
 };
 
-// The steps of an answer for the JSON: its lines but the last, the answer's own, and the blank
-// line that sets it apart.
-std::vector<std::string> PassaggiDi(const std::vector<std::string>& righe);
-
-// The first `inizio` and last `fine` of many lines, with one line saying how many were left
-// out in between; all of them when they are few.
-std::vector<std::string> RigheAccorciate(const std::vector<std::string>& righe, std::size_t inizio,
-                                         std::size_t fine, const std::string& nomeOmessi);
+// Every subcommand's answer starts here: its JSON from DocumentoSottocomando, and its lines
+// for a reader from the same steps, to which the subcommand adds the lines of its answer.
+RispostaSottocomando ApriRisposta(std::string_view sottocomando, DocumentoJson grandezze,
+                                  std::vector<std::string> passaggi);
 
 } // namespace vantrelo

@@ -24,11 +24,8 @@ void ScrittoreTabellaJson::scriviRiga(std::ostream& uscita, const RigaTabella& r
     riga_["p"] = riga.probabilita;
     riga_["cumulata"] = riga.cumulata;
     riga_["coda"] = riga.coda;
-    if (esatte_) {
-        SegnaSottoMinimoNormale(riga_, {});
-    } else {
-        SegnaSottoMinimoNormale(riga_, {riga.probabilita, riga.cumulata, riga.coda});
-    }
+    SegnaSottoMinimoNormale(
+        riga_, {{riga.probabilita, esatte_}, {riga.cumulata, esatte_}, {riga.coda, esatte_}});
     if (!std::exchange(prima_, false)) {
         uscita << ',';
     }
