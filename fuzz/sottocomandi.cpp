@@ -1,9 +1,11 @@
 // vantrelo-calc's subcommands as a whole, through EseguiSottocomando as main calls it: whatever
 // the words, only the statuses 0, 1 and 2; with --json exactly one JSON object on one line of
-// stdout, the answer's or the error's, and nothing on stderr; without it no stdout for an
-// error, whose message goes to stderr; no probability outside [0, 1], no -0, and
-// "sotto_minimo_normale" true exactly when a probability beside it is below the smallest
-// normal double (or 0 without being exact), never when no arrivals are expected (m = 0).
+// stdout, the answer's or the error's, and nothing on stderr, an answer's first keys "esito",
+// "sottocomando", "grandezze" and "passaggi" in this order, an error's "esito", "sottocomando"
+// and "errore" alone; without it no stdout for an error, whose message goes to stderr; no
+// probability outside [0, 1], no -0, and "sotto_minimo_normale" true exactly when a probability
+// beside it is below the smallest normal double (or 0 without being exact), never when no
+// arrivals are expected (m = 0).
 // The help, asked for with --help or -h, is text whatever else the words ask (--json too).
 //
 // Input: lines, each a word of the command line (a last newline only ends the last word).
@@ -70,7 +72,7 @@ constexpr std::size_t colonneMassime = 1'000;
 
 using Json = nlohmann::ordered_json;
 
-struct Comando {
+struct ComandoProvato {
     std::vector<std::string> parole; // the subcommand's name first
     std::size_t colonne = 80;
 };
@@ -85,12 +87,12 @@ std::vector<std::string> righe(std::string_view testo) {
     return parole;
 }
 
-std::optional<Comando> comandoDa(std::string_view testo) {
+std::optional<ComandoProvato> comandoDa(std::string_view testo) {
     // The words of a command line are C strings: none holds a NUL.
     if (testo.find('\0') != std::string_view::npos) {
         return std::nullopt;
     }
-    Comando comando;
+    ComandoProvato comando;
     comando.parole = righe(testo);
     auto& parole = comando.parole;
     constexpr std::string_view colonne = "COLUMNS=";
@@ -217,7 +219,7 @@ struct Esecuzione {
 
 class Controllo {
 public:
-    Controllo(const Comando& comando, const Esecuzione& esecuzione)
+    Controllo(const ComandoProvato& comando, const Esecuzione& esecuzione)
         : comando_(comando), stato_(esecuzione.stato), uscita_(esecuzione.uscita),
           errori_(esecuzione.errori) {}
 
@@ -236,16 +238,20 @@ public:
         } catch (const Json::exception& errore) {
             Verifica(false, [&] { return std::string("JSON non valido: ") + errore.what(); });
         }
-        Verifica(documento.is_object() && documento.size() >= 2,
-                 [] { return "non un oggetto JSON con esito e sottocomando"; });
-        const auto inizio = documento.items().begin();
+        // Every answer begins with the same four keys, in order, and an error has its three.
         const bool riuscito = stato_ == 0;
-        Verifica(inizio.key() == "esito" && inizio.value() == (riuscito ? "risultato" : "errore") &&
-                     std::next(inizio).key() == "sottocomando" &&
-                     std::next(inizio).value() == comando_.parole.front(),
+        Verifica(documento.is_object() && documento.size() >= (riuscito ? 4U : 3U),
+                 [] { return "non un oggetto JSON con la busta intera"; });
+        const auto esito = documento.items().begin();
+        const auto sottocomando = std::next(esito);
+        const auto terza = std::next(sottocomando);
+        Verifica(esito.key() == "esito" && esito.value() == (riuscito ? "risultato" : "errore") &&
+                     sottocomando.key() == "sottocomando" &&
+                     sottocomando.value() == comando_.parole.front(),
                  [] { return "la busta non comincia con esito e sottocomando giusti"; });
         if (!riuscito) {
             const auto& errore = documento["errore"];
+            Verifica(terza.key() == "errore", [] { return "la terza chiave non e' errore"; });
             Verifica(documento.size() == 3 && errore.is_object() && errore.size() == 2 &&
                          errore.contains("tipo") && errore.contains("messaggio") &&
                          (stato_ == 2 ? errore["tipo"] == "uso"
@@ -254,15 +260,17 @@ public:
                      [] { return "l'errore non e' {tipo, messaggio} secondo lo stato"; });
             return errore["messaggio"].get<std::string>();
         }
-        const auto& grandezze = documento.contains("grandezze") ? documento["grandezze"] : Json();
+        const auto passaggi = std::next(terza);
+        Verifica(terza.key() == "grandezze" && terza.value().is_object(),
+                 [] { return "la terza chiave non e' l'oggetto grandezze"; });
+        Verifica(passaggi.key() == "passaggi" && passaggi.value().is_array() &&
+                     std::all_of(passaggi.value().begin(), passaggi.value().end(),
+                                 [](const Json& riga) { return riga.is_string(); }),
+                 [] { return "la quarta chiave non e' passaggi, un elenco di righe"; });
+        const auto& grandezze = terza.value();
         const bool mediaNulla = grandezze.is_object() && grandezze.contains("m") &&
                                 grandezze["m"].is_number() && grandezze["m"].get<double>() == 0.0;
         visita(documento, false, "", mediaNulla);
-        Verifica(!documento.contains("passaggi") ||
-                     (documento["passaggi"].is_array() &&
-                      std::all_of(documento["passaggi"].begin(), documento["passaggi"].end(),
-                                  [](const Json& riga) { return riga.is_string(); })),
-                 [] { return "passaggi non un elenco di righe"; });
         return std::nullopt;
     }
 
@@ -415,7 +423,7 @@ private:
                ", stderr " + Visibile(errori_);
     }
 
-    const Comando& comando_;
+    const ComandoProvato& comando_;
     int stato_;
     const std::string& uscita_;
     const std::string& errori_;
@@ -426,7 +434,7 @@ void rimuoviCartella() {
     std::filesystem::remove_all(cartella(), errore);
 }
 
-Esecuzione esegui(const Comando& comando) {
+Esecuzione esegui(const ComandoProvato& comando) {
     std::ostringstream uscita;
     std::ostringstream errori;
     const int stato = EseguiSottocomando(comando.parole, uscita, errori, comando.colonne);
@@ -437,7 +445,7 @@ Esecuzione esegui(const Comando& comando) {
 }
 
 // Every check of one run; the error's message, if it is one.
-std::optional<std::string> verifica(const Comando& comando, const Esecuzione& esecuzione) {
+std::optional<std::string> verifica(const ComandoProvato& comando, const Esecuzione& esecuzione) {
     const Controllo controllo(comando, esecuzione);
     const int stato = esecuzione.stato;
     controllo.Verifica(stato == 0 || stato == 1 || stato == 2,
@@ -484,7 +492,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
 
     // The same words with --json: the same status and, for an error, the same message (where
     // JSON need not turn invalid UTF-8 into U+FFFD).
-    Comando conJson = *comando;
+    ComandoProvato conJson = *comando;
     conJson.parole.insert(conJson.parole.begin() + 1, "--json");
     const Esecuzione inJson = esegui(conJson);
     const auto messaggioJson = verifica(conJson, inJson);
