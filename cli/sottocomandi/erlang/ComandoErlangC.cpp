@@ -240,10 +240,13 @@ void jsonMisure(const Misure& m, DocumentoJson& documento) {
         documento["livello_servizio"] = m.livello->livello;
     }
     // Exact values (C = 1 and SL = 0 of an unstable queue, C = 0 without traffic) are not
-    // flagged; the service level is 1 - C e^-x, of the digits of C.
-    SegnaSottoMinimoNormale(documento,
-                            {{a.probabilitaAttesa, a.esatta},
-                             {m.livello ? m.livello->livello : 0.0, a.esatta || !m.livello}});
+    // flagged; the service level is 1 - C e^-x, of the digits of C, and counts only when asked.
+    const ProbabilitaCalcolata attesa{a.probabilitaAttesa, a.esatta};
+    if (m.livello) {
+        SegnaSottoMinimoNormale(documento, {attesa, {m.livello->livello, a.esatta}});
+    } else {
+        SegnaSottoMinimoNormale(documento, {attesa});
+    }
 }
 
 void aggiungiTurno(const Richiesta& r, std::int64_t operatori, std::vector<std::string>& righe,

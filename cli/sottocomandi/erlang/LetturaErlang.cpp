@@ -3,7 +3,8 @@
 #include "comune/Errori.h"
 #include "lettura/LetturaDurate.h"
 #include "lettura/LetturaNumero.h"
-#include "sottocomandi/poisson/LetturaValori.h"
+#include "lettura/LetturaOpzioni.h"
+#include "lettura/Opzioni.h"
 #include "uscita/ScritturaPienaPrecisione.h"
 
 #include <cfloat>
