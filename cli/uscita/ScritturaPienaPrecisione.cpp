@@ -1,6 +1,6 @@
 #include "uscita/ScritturaPienaPrecisione.h"
 
-#include "poisson/DistribuzionePoisson.h"
+#include "comune/SottoMinimoNormale.h"
 
 #include <array>
 #include <cfloat>

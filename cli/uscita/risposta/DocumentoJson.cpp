@@ -1,6 +1,6 @@
 #include "uscita/risposta/DocumentoJson.h"
 
-#include "poisson/DistribuzionePoisson.h"
+#include "comune/SottoMinimoNormale.h"
 
 #include <algorithm>
 #include <utility>
