@@ -183,7 +183,8 @@ TEST(ErlangB, Tabella) {
     EXPECT_EQ(csv[1], "15," + Json(righe[14]["traffico"][2]).dump() + "," +
                           Json(righe[14]["traffico"][3]).dump());
     const Json doppia = json({"erlang-b", "--tabella", "--csv"}, 2);
-    EXPECT_EQ(doppia["errore"]["messaggio"], "--csv e --json insieme: serve una forma sola");
+    EXPECT_EQ(doppia["errore"]["messaggio"],
+              "--csv e --json non vanno insieme: scegliere un formato");
     const auto testo = RigheDi(esegui({"erlang-b", "--tabella", "--linee-a", "12"}).uscita);
     ASSERT_EQ(testo.size(), 14U);
     EXPECT_EQ(testo[1], "linee      0.1 %       0.5 %       1 %        2 %        5 %");
