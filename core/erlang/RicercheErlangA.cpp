@@ -72,8 +72,8 @@ double stimaRadice(double lo, double flo, double hi, double fhi, const Funzione&
 }
 
 // A search may try a value twice: it is shown once.
-void annota(std::vector<PassoErlang>& passi, double provato, double valore) {
-    const bool nuovo = std::none_of(passi.begin(), passi.end(), [&](const PassoErlang& passo) {
+void annota(std::vector<PassoRicerca>& passi, double provato, double valore) {
+    const bool nuovo = std::none_of(passi.begin(), passi.end(), [&](const PassoRicerca& passo) {
         return passo.provato == provato;
     });
     if (nuovo) {
@@ -98,7 +98,7 @@ bool entroOccupazione(const MisureErlangA& m, double massima) {
     const std::int64_t agenti = m.dati.agenti;
     const double a = m.dati.traffico;
     const Decimale quota = DecimaleBreve(massima);
-    const Decimale traffico = DecimaleBreve(a);
+    const QuozienteDecimali traffico{{DecimaleBreve(a)}, {}};
     const auto perTutto = MinimoMultiplo(quota, traffico);
     if (perTutto && agenti >= *perTutto) {
         return true;
@@ -107,8 +107,7 @@ bool entroOccupazione(const MisureErlangA& m, double massima) {
     if (m.abbandono > 0.5) {
         return m.smaltito <= tetto;
     }
-    const double eccesso = EccessoSuMultiplo(traffico, quota, agenti).value_or(a - tetto);
-    return a * m.abbandono >= eccesso;
+    return a * m.abbandono >= EccessoSuMultiplo(traffico, quota, agenti);
 }
 
 // The value a target compares, whether it is met, and a continuous quantity increasing in A

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "erlang/ErlangA.h"
-#include "erlang/RicercheErlang.h"
+#include "ricerca/PassoRicerca.h"
 
 #include <cstdint>
 #include <optional>
@@ -53,7 +53,7 @@ struct RicercaObiettivoA {
     // Traffic only: the target still holds at trafficoMassimoErlangA, so bounds nothing
     // within the inputs' limit (risposta is then that limit).
     bool oltreLimite = false;
-    std::vector<PassoErlang> passi;
+    std::vector<PassoRicerca> passi;
 };
 
 // The smallest whole N >= 1 meeting every target.
