@@ -1,5 +1,5 @@
-#include "erlang/ErlangA.h"
-#include "erlang/RicercheErlangA.h"
+#include "abbandoni/ErlangA.h"
+#include "abbandoni/RicercheErlangA.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "erlang/RicercheErlangA.h"
+#include "abbandoni/RicercheErlangA.h"
 
 #include "erlang/DecimaliEsatti.h"
 

@@ -1,4 +1,4 @@
-#include "erlang/IntegraliCoda.h"
+#include "abbandoni/IntegraliCoda.h"
 
 #include <algorithm>
 #include <array>

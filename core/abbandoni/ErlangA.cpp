@@ -1,6 +1,6 @@
-#include "erlang/ErlangA.h"
+#include "abbandoni/ErlangA.h"
 
-#include "erlang/IntegraliCoda.h"
+#include "abbandoni/IntegraliCoda.h"
 
 #include <algorithm>
 #include <cmath>

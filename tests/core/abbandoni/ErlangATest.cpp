@@ -1,9 +1,9 @@
-#include "erlang/ErlangA.h"
+#include "abbandoni/ErlangA.h"
 
+#include "abbandoni/IntegraliCoda.h"
+#include "abbandoni/RicercheErlangA.h"
 #include "erlang/ErlangB.h"
 #include "erlang/ErlangC.h"
-#include "erlang/IntegraliCoda.h"
-#include "erlang/RicercheErlangA.h"
 #include "poisson/DistribuzionePoisson.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "erlang/ErlangA.h"
+#include "abbandoni/ErlangA.h"
 #include "ricerca/PassoRicerca.h"
 
 #include <cstdint>
