@@ -1,9 +1,10 @@
 #include "abbandoni/RicercheErlangA.h"
 
 #include "erlang/DecimaliEsatti.h"
+#include "ricerca/RicercaMonotona.h"
+#include "ricerca/StimaRadice.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace vantrelo {
@@ -11,75 +12,6 @@ namespace {
 
 // Beyond it a search for agents gives up, as Erlang C's does.
 constexpr std::int64_t massimoAgenti = std::int64_t{1} << 53;
-
-// The first integer where a test false below it and true from it on turns true, with
-// falso < partenza < vero known false and true (neither is tried): steps of passo, 2 passo,
-// 4 passo... from partenza towards the change, then a bisection between the last two tried.
-// Counts of agents and the bits of positive doubles (ordered as the doubles) alike.
-template <typename Intero, typename Prova>
-Intero primoVeroDa(Intero falso, Intero partenza, Intero vero, Intero passo, const Prova& prova) {
-    if (prova(partenza)) {
-        vero = partenza;
-        while (passo < vero - falso && prova(vero - passo)) {
-            vero -= passo;
-            passo *= 2;
-        }
-        falso = std::max(falso, vero - passo);
-    } else {
-        falso = partenza;
-        while (passo < vero - falso && !prova(falso + passo)) {
-            falso += passo;
-            passo *= 2;
-        }
-        vero = std::min(vero, falso + passo);
-    }
-    while (vero - falso > 1) {
-        const Intero mezzo = falso + (vero - falso) / 2;
-        if (prova(mezzo)) {
-            vero = mezzo;
-        } else {
-            falso = mezzo;
-        }
-    }
-    return vero;
-}
-
-// A close estimate of the root of a continuous increasing f with f(lo) <= 0 < f(hi): the
-// Illinois form of regula falsi, to about 1e-13 relative, bisecting where the secant cannot
-// be drawn (f infinite at an end).
-template <typename Funzione>
-double stimaRadice(double lo, double flo, double hi, double fhi, const Funzione& f) {
-    int lato = 0;
-    for (int i = 0; i < 100 && hi - lo > 1e-13 * hi; ++i) {
-        double x = lo - flo * ((hi - lo) / (fhi - flo));
-        if (!std::isfinite(x) || x <= lo || x >= hi) {
-            x = lo + (hi - lo) / 2.0;
-        }
-        const double fx = f(x);
-        if (fx <= 0.0) {
-            lo = x;
-            flo = fx;
-            fhi = lato == -1 ? fhi / 2.0 : fhi;
-            lato = -1;
-        } else {
-            hi = x;
-            fhi = fx;
-            flo = lato == 1 ? flo / 2.0 : flo;
-            lato = 1;
-        }
-    }
-    return lo;
-}
-
-// A search may try a value twice: it is shown once.
-void annota(std::vector<PassoRicerca>& passi, double provato, double valore) {
-    const bool nuovo = std::none_of(passi.begin(), passi.end(), [&](const PassoRicerca& passo) {
-        return passo.provato == provato;
-    });
-    if (nuovo) {
-        passi.push_back({provato, valore});
-    }
-}
 
 // valore >= obiettivo and valore <= obiettivo for a share, on the side that keeps its digits:
 // above 1/2, 1 - obiettivo is exact and compared with the complement computed as such.
@@ -188,7 +120,7 @@ std::optional<RicercaObiettivoA> agentiPer(TipoObiettivoA tipo, double traffico,
     ricerca.tipo = tipo;
     const auto prova = [&](std::int64_t n) {
         const Confronto c = confronta(tipo, o, misure(n, traffico, o));
-        annota(ricerca.passi, static_cast<double>(n), c.valore);
+        AnnotaPasso(ricerca.passi, static_cast<double>(n), c.valore);
         return c.soddisfa;
     };
     // From the load, by steps of its square root; the occupancy is met where the whole load
@@ -204,7 +136,7 @@ std::optional<RicercaObiettivoA> agentiPer(TipoObiettivoA tipo, double traffico,
     const auto passo = std::max<std::int64_t>(1, std::llround(std::sqrt(traffico)));
     std::int64_t agenti = 1;
     if (partenza < vero) {
-        agenti = primoVeroDa<std::int64_t>(0, partenza, vero, passo, prova);
+        agenti = PrimoVeroDa<std::int64_t>(0, partenza, vero, passo, prova);
     }
     if (agenti > massimoAgenti) {
         return std::nullopt;
@@ -213,20 +145,13 @@ std::optional<RicercaObiettivoA> agentiPer(TipoObiettivoA tipo, double traffico,
     return ricerca;
 }
 
-double daBit(std::uint64_t bit) {
-    return std::bit_cast<double>(bit);
-}
-std::uint64_t inBit(double valore) {
-    return std::bit_cast<std::uint64_t>(valore);
-}
-
 // The largest A <= trafficoMassimoErlangA meeting one target with N agents.
 RicercaObiettivoA trafficoPer(TipoObiettivoA tipo, std::int64_t agenti, const ObiettiviErlangA& o) {
     RicercaObiettivoA ricerca;
     ricerca.tipo = tipo;
     const auto confronto = [&](double a) {
         const Confronto c = confronta(tipo, o, misure(agenti, a, o));
-        annota(ricerca.passi, a, c.valore);
+        AnnotaPasso(ricerca.passi, a, c.valore);
         return c;
     };
     const auto prova = [&](double a) { return confronto(a).soddisfa; };
@@ -256,12 +181,8 @@ RicercaObiettivoA trafficoPer(TipoObiettivoA tipo, std::int64_t agenti, const Ob
         }
     }
     const auto scarto = [&](double a) { return confronto(a).scarto; };
-    const double stima = stimaRadice(lo, scarto(lo), hi, scarto(hi), scarto);
-    // The first bit that fails, from the estimate; the answer is the bit before it.
-    const auto fallisce = [&](std::uint64_t bit) { return !prova(daBit(bit)); };
-    const auto primo = primoVeroDa<std::uint64_t>(
-        inBit(lo), std::clamp(inBit(stima), inBit(lo) + 1, inBit(hi) - 1), inBit(hi), 1, fallisce);
-    ricerca.risposta = daBit(primo - 1);
+    const double stima = StimaRadice(lo, scarto(lo), hi, scarto(hi), scarto);
+    ricerca.risposta = UltimoRealeDa(stima, lo, hi, prova);
     return ricerca;
 }
 

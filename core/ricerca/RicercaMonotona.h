@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -60,6 +61,22 @@ Intero PrimoVeroDa(Intero falso, Intero partenza, Intero vero, Intero passo, con
         }
     }
     return PrimoVeroTra(falso, vero, prova);
+}
+
+// The largest double in [lo, hi) meeting `prova`, given 0 <= lo < hi, that lo meets it and hi
+// does not: the one before the first double that fails it. From a close estimate, the steps
+// of PrimoVeroDa cost twice the bits of its error, not 64; from an end of the bracket, a
+// bisection.
+template <typename Prova>
+double UltimoRealeDa(double stima, double lo, double hi, const Prova& prova) {
+    const auto fallisce = [&](std::uint64_t bit) { return !prova(DaBit(bit)); };
+    const std::uint64_t bitLo = InBit(lo);
+    const std::uint64_t bitHi = InBit(hi);
+    const std::uint64_t bit = InBit(std::clamp(stima, lo, hi));
+    if (bit == bitLo || bit == bitHi) {
+        return DaBit(PrimoVeroTra(bitLo, bitHi, fallisce) - 1);
+    }
+    return DaBit(PrimoVeroDa<std::uint64_t>(bitLo, bit, bitHi, 1, fallisce) - 1);
 }
 
 } // namespace vantrelo
