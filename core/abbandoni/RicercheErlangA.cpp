@@ -26,11 +26,10 @@ bool alPiu(double valore, double complemento, double obiettivo) {
 // written, so is the carried traffic; past it, the cap holds when the lost traffic A P(Ab)
 // covers the excess A - X N, taken on the decimals (it keeps its digits where P(Ab) is small),
 // or where P(Ab) is large when the carried traffic is within the cap.
-bool entroOccupazione(const MisureErlangA& m, double massima) {
+bool entroOccupazione(const MisureErlangA& m, double massima, const QuozienteDecimali& traffico) {
     const std::int64_t agenti = m.dati.agenti;
     const double a = m.dati.traffico;
     const Decimale quota = DecimaleBreve(massima);
-    const QuozienteDecimali traffico{{DecimaleBreve(a)}, {}};
     const auto perTutto = MinimoMultiplo(quota, traffico);
     if (perTutto && agenti >= *perTutto) {
         return true;
@@ -55,7 +54,9 @@ double logRapporto(double valore, double obiettivo) {
     return std::log(valore) - std::log(obiettivo);
 }
 
-Confronto confronta(TipoObiettivoA tipo, const ObiettiviErlangA& o, const MisureErlangA& m) {
+// `traffico`: A as typed, for the occupancy; m's is its double.
+Confronto confronta(TipoObiettivoA tipo, const ObiettiviErlangA& o, const MisureErlangA& m,
+                    const QuozienteDecimali& traffico) {
     switch (tipo) {
     case TipoObiettivoA::livello: {
         const LivelloServizioA& l = *m.livello;
@@ -74,7 +75,7 @@ Confronto confronta(TipoObiettivoA tipo, const ObiettiviErlangA& o, const Misure
                         : logRapporto(m.abbandono, x)};
     }
     case TipoObiettivoA::occupazione:
-        return {m.occupazione, entroOccupazione(m, *o.occupazioneMassima),
+        return {m.occupazione, entroOccupazione(m, *o.occupazioneMassima, traffico),
                 logRapporto(m.occupazione, *o.occupazioneMassima)};
     }
     return {};
@@ -115,11 +116,12 @@ MisureErlangA misure(std::int64_t agenti, double traffico, const ObiettiviErlang
 
 // The smallest N >= 1 meeting one target; nullopt past massimoAgenti.
 std::optional<RicercaObiettivoA> agentiPer(TipoObiettivoA tipo, double traffico,
-                                           const ObiettiviErlangA& o) {
+                                           const ObiettiviErlangA& o,
+                                           const QuozienteDecimali& digitato) {
     RicercaObiettivoA ricerca;
     ricerca.tipo = tipo;
     const auto prova = [&](std::int64_t n) {
-        const Confronto c = confronta(tipo, o, misure(n, traffico, o));
+        const Confronto c = confronta(tipo, o, misure(n, traffico, o), digitato);
         AnnotaPasso(ricerca.passi, static_cast<double>(n), c.valore);
         return c.soddisfa;
     };
@@ -127,8 +129,7 @@ std::optional<RicercaObiettivoA> agentiPer(TipoObiettivoA tipo, double traffico,
     // is within the cap.
     std::int64_t vero = massimoAgenti + 1;
     if (tipo == TipoObiettivoA::occupazione) {
-        const auto perTutto =
-            MinimoMultiplo(DecimaleBreve(*o.occupazioneMassima), DecimaleBreve(traffico));
+        const auto perTutto = MinimoMultiplo(DecimaleBreve(*o.occupazioneMassima), digitato);
         vero = perTutto ? std::max<std::int64_t>(1, *perTutto) : vero;
     }
     const std::int64_t partenza =
@@ -150,7 +151,8 @@ RicercaObiettivoA trafficoPer(TipoObiettivoA tipo, std::int64_t agenti, const Ob
     RicercaObiettivoA ricerca;
     ricerca.tipo = tipo;
     const auto confronto = [&](double a) {
-        const Confronto c = confronta(tipo, o, misure(agenti, a, o));
+        const Confronto c =
+            confronta(tipo, o, misure(agenti, a, o), QuozienteDecimali{{DecimaleBreve(a)}, {}});
         AnnotaPasso(ricerca.passi, a, c.valore);
         return c;
     };
@@ -186,10 +188,8 @@ RicercaObiettivoA trafficoPer(TipoObiettivoA tipo, std::int64_t agenti, const Ob
     return ricerca;
 }
 
-} // namespace
-
-std::optional<AgentiErlangA> CercaAgentiErlangA(double traffico,
-                                                const ObiettiviErlangA& obiettivi) {
+std::optional<AgentiErlangA> cercaAgenti(double traffico, const ObiettiviErlangA& obiettivi,
+                                         const QuozienteDecimali& digitato) {
     const std::vector<TipoObiettivoA> tipi = tipiDati(obiettivi);
     if (tipi.empty() || (traffico > 0.0 && irraggiungibile(obiettivi))) {
         return std::nullopt;
@@ -197,7 +197,7 @@ std::optional<AgentiErlangA> CercaAgentiErlangA(double traffico,
     AgentiErlangA esito;
     esito.agenti = 1;
     for (const TipoObiettivoA tipo : tipi) {
-        auto ricerca = agentiPer(tipo, traffico, obiettivi);
+        auto ricerca = agentiPer(tipo, traffico, obiettivi, digitato);
         if (!ricerca) {
             return std::nullopt;
         }
@@ -206,6 +206,18 @@ std::optional<AgentiErlangA> CercaAgentiErlangA(double traffico,
     }
     esito.misure = misure(esito.agenti, traffico, obiettivi);
     return esito;
+}
+
+} // namespace
+
+std::optional<AgentiErlangA> CercaAgentiErlangA(double traffico,
+                                                const ObiettiviErlangA& obiettivi) {
+    return cercaAgenti(traffico, obiettivi, QuozienteDecimali{{DecimaleBreve(traffico)}, {}});
+}
+
+std::optional<AgentiErlangA> CercaAgentiErlangA(double traffico, const ObiettiviErlangA& obiettivi,
+                                                const QuozienteDecimali& trafficoDigitato) {
+    return cercaAgenti(traffico, obiettivi, trafficoDigitato);
 }
 
 std::optional<TrafficoErlangA> CercaTrafficoErlangA(std::int64_t agenti,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abbandoni/ErlangA.h"
+#include "erlang/DecimaliEsatti.h"
 #include "ricerca/PassoRicerca.h"
 
 #include <cstdint>
@@ -66,7 +67,14 @@ struct AgentiErlangA {
 // traffico >= 0 finite. nullopt when no target is given, when a target cannot be met with
 // traffico > 0 (a level of 1 or more, some call always waiting; an ASA or an abandonment
 // <= 0, never 0; an occupancy <= 0), or when no N up to 2^53 meets it.
+// The occupancy compares A as the decimal DecimaleBreve(traffico), the number typed as
+// --traffico.
 std::optional<AgentiErlangA> CercaAgentiErlangA(double traffico, const ObiettiviErlangA& obiettivi);
+// The same with A for the occupancy as it was typed, where it comes from arrivals and a
+// duration (510 an hour for 8.3 min is {{510, 8.3, 60}, {3600}}, 70.55 erlangs exactly), as
+// CercaAgentiErlangC takes it; `traffico`, its double, serves the rest.
+std::optional<AgentiErlangA> CercaAgentiErlangA(double traffico, const ObiettiviErlangA& obiettivi,
+                                                const QuozienteDecimali& trafficoDigitato);
 
 // The traffic limit of the inputs: a target still met there bounds nothing.
 constexpr double trafficoMassimoErlangA = 1e7;

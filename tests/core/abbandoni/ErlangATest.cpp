@@ -502,6 +502,11 @@ TEST(RicercheErlangA, OccupazioneSuiDecimali) {
     ASSERT_TRUE(esito);
     EXPECT_EQ(esito->agenti, 10002);
     EXPECT_LT(esito->misure.abbandono, 1e-50);
+    // The traffic as typed decides, not its double: one bit above 8501.7 reads as
+    // 8501.700000000001 and needs one agent more, unless it was typed as 8501.7.
+    const double sopra = std::nextafter(8501.7, HUGE_VAL);
+    EXPECT_EQ(CercaAgentiErlangA(sopra, o)->agenti, 10003);
+    EXPECT_EQ(CercaAgentiErlangA(sopra, o, QuozienteDecimali{{{85017, -1}}, {}})->agenti, 10002);
     // And the traffic 10002 agents carry at 85 %: 8501.7 and a little, the losses' share.
     const auto traffico = CercaTrafficoErlangA(10002, o);
     ASSERT_TRUE(traffico);
