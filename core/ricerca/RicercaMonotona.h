@@ -6,9 +6,9 @@
 
 namespace vantrelo {
 
-// The searches behind the inverse questions of poisson and erlang: the first integer where a
-// test that is false below it and true from it on turns true. The integers are a count, or the
-// bits of positive doubles.
+// The searches behind the inverse questions of poisson, erlang and abbandoni: the first
+// integer where a test that is false below it and true from it on turns true. The integers are
+// a count, or the bits of positive doubles.
 
 // Positive doubles are ordered as their bit patterns: a bisection on them ends in 64 steps.
 inline double DaBit(std::uint64_t bit) {
