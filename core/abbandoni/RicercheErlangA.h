@@ -14,9 +14,11 @@ namespace vantrelo {
 // targets, and the largest traffic N agents carry meeting them. Every measure is monotone in
 // N and in A (a test shows it on wide grids), so the answer for all the targets is the
 // largest (agents) or the smallest (traffic) of the answers for each alone, and each of those
-// is a search on exact values: the whole N exactly, the traffic to the last bit of a double.
-// A decision at a target is taken on the side that keeps its digits: a share near 1 is
-// compared as 1 - share against 1 - target.
+// is a search on the measures: the whole N, the traffic to the last bit of a double. A
+// decision at a target is taken on the side that keeps its digits: a share near 1 is compared
+// as 1 - share against 1 - target. The measures hold about 14 digits (ErlangA.h); a target
+// within that of a measure at a whole N is decided by the double, not at more bits as Erlang
+// B and C are (ConfrontoEsteso).
 
 // A service level to reach: at least `quota` of the calls answered within `soglia`.
 struct LivelloRichiesto {
