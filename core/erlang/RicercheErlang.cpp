@@ -1,5 +1,6 @@
 #include "erlang/RicercheErlang.h"
 
+#include "comune/PrecisioneEstesa.h"
 #include "erlang/ConfrontoEsteso.h"
 #include "erlang/DecimaliEsatti.h"
 #include "ricerca/RicercaMonotona.h"
@@ -39,10 +40,6 @@ std::int64_t passoIniziale(double traffico) {
 // ulp. Within it a whole-N decision is settled at 113 bits (ConfrontoEsteso).
 constexpr double erroreRelativo = 1e-12;
 constexpr double erroreEsponente = 1e-15;
-
-bool indeciso(double valore, double soglia, double errore) {
-    return std::fabs(valore - soglia) <= errore * std::fabs(soglia);
-}
 
 // Above this service level a search compares 1 - SL with 1 - P, exact: there SL has lost six
 // bits or more that its complement keeps. Below it the two sides hold about the same digits,
@@ -115,7 +112,7 @@ struct ConfrontoAttesa {
     bool entroEsatto(const AttesaErlang& attesa, const Lettura& lettura) const {
         const double errore = erroreRelativo + erroreEsponente * lettura.esponente;
         if (!attesa.stabile || attesa.traffico == 0.0 ||
-            !indeciso(lettura.confrontato, soglia, errore)) {
+            !Indeciso(lettura.confrontato, soglia, errore)) {
             return entro(attesa, lettura.confrontato);
         }
         if (obiettivo.tipo == TipoObiettivo::livelloServizio) {
@@ -163,7 +160,7 @@ std::optional<LineeNecessarie> CercaLineeErlangB(double traffico, double bloccoM
             return true;
         }
         const double c = confronto.confrontato(linee, traffico, b);
-        if (b >= DBL_MIN && indeciso(c, confronto.soglia, erroreRelativo)) {
+        if (b >= DBL_MIN && Indeciso(c, confronto.soglia, erroreRelativo)) {
             return ConfrontaBloccoEsteso(n, traffico, bloccoMassimo) <= 0;
         }
         return confronto.entro(c);
