@@ -192,6 +192,18 @@ TEST(ErlangB, Tabella) {
     EXPECT_EQ(testo[2].size(), testo[13].size()) << "colonne allineate";
 }
 
+// A value missing before another option, with --json on the line: one error object, of use.
+TEST(Erlang, ValoreMancantePrimaDiJson) {
+    const EsitoProgramma esito = esegui({"erlang-b", "--traffico", "5", "--linee", "--json"});
+    EXPECT_EQ(esito.stato, 2);
+    EXPECT_EQ(esito.errori, "");
+    const Json errore = Json::parse(esito.uscita);
+    EXPECT_EQ(errore["esito"], "errore");
+    EXPECT_EQ(errore["errore"]["tipo"], "uso");
+    EXPECT_EQ(errore["errore"]["messaggio"],
+              "manca il valore di --linee (N, le linee): va scritto subito dopo l'opzione");
+}
+
 // The published call-centre example: 10 E, 14 agents, AHT 180 s, T = 20 s.
 TEST(ErlangC, OperatoriDati) {
     const Json c = json({"erlang-c", "--traffico", "10", "--operatori", "14", "--durata-media",
@@ -501,6 +513,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "--occupazione-max", "1e-300"},
                    1,
                    "--occupazione-max"},
+        // a value missing before another option: of form, whatever follows
+        CasoErrato{{"erlang-b", "--traffico", "--linee", "10"}, 2, "manca il valore di --traffico"},
+        CasoErrato{{"erlang-c", "--traffico", "10", "--operatori", "--durata-media", "3min"},
+                   2,
+                   "manca il valore di --operatori"},
         // --livello P/T: what was typed is quoted, and T is bare seconds
         CasoErrato{{"erlang-c", "--traffico", "10", "--durata-media", "3min", "--livello", "/20"},
                    1,
