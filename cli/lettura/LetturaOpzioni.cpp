@@ -151,6 +151,13 @@ void RifiutaCsvConJson(const OpzioniSottocomando& opzioni) {
     }
 }
 
+void RifiutaVirgolaSenzaCsv(const OpzioniSottocomando& opzioni) {
+    if (opzioni.data(Opzione::virgola) && !opzioni.data(Opzione::csv)) {
+        throw ErroreUsoSottocomando(std::string(NomeOpzione(Opzione::virgola)) + " vale solo con " +
+                                    std::string(NomeOpzione(Opzione::csv)));
+    }
+}
+
 bool ChiedeJson(const std::vector<std::string>& parole) {
     for (const auto& parola : parole) {
         if (parola == "--") {

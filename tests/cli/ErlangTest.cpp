@@ -185,11 +185,53 @@ TEST(ErlangB, Tabella) {
     const Json doppia = json({"erlang-b", "--tabella", "--csv"}, 2);
     EXPECT_EQ(doppia["errore"]["messaggio"],
               "--csv e --json non vanno insieme: scegliere un formato");
+    // The text: as a printed table, the same decimals down each column, rounded to the last.
     const auto testo = RigheDi(esegui({"erlang-b", "--tabella", "--linee-a", "12"}).uscita);
     ASSERT_EQ(testo.size(), 14U);
-    EXPECT_EQ(testo[1], "linee      0.1 %       0.5 %       1 %        2 %        5 %");
-    EXPECT_EQ(testo[13], "   12     4.2314      5.2789   5.87599    6.61472    7.95006");
+    EXPECT_EQ(testo[1], "linee     0.1 %     0.5 %       1 %       2 %       5 %");
+    EXPECT_EQ(testo[2], "    1  0.001001  0.005025  0.010101  0.020408  0.052632");
+    EXPECT_EQ(testo[11], "   10  3.092045  3.960665  4.461177  5.084005  6.215707");
+    EXPECT_EQ(testo[13], "   12  4.231402  5.278897  5.875987  6.614718  7.950055");
     EXPECT_EQ(testo[2].size(), testo[13].size()) << "colonne allineate";
+}
+
+// Near ten million lines each cell is the very double of a single search, and the text writes
+// whole erlangs, no exponent, so that neighbouring rows differ where they do.
+TEST(ErlangB, TabellaVicinoADieciMilioniDiLinee) {
+    const Argomenti tabella{"erlang-b",  "--tabella", "--linee-da", "9999998",
+                            "--linee-a", "10000000",  "--blocchi",  "0.001,5%"};
+    Argomenti csv = tabella;
+    csv.push_back("--csv");
+    const auto righe = RigheDi(esegui(csv).uscita);
+    ASSERT_EQ(righe.size(), 4U);
+    for (std::size_t i = 1; i < righe.size(); ++i) {
+        const std::string linee = std::to_string(9999997 + i);
+        std::string atteso = linee;
+        for (const char* blocco : {"0.001", "0.05"}) {
+            atteso +=
+                "," + json({"erlang-b", "--linee", linee, "--blocco", blocco})["traffico"].dump();
+        }
+        EXPECT_EQ(righe[i], atteso);
+    }
+    const auto testo = RigheDi(esegui(tabella).uscita);
+    ASSERT_EQ(testo.size(), 5U);
+    EXPECT_EQ(testo[1], "   linee     0.1 %       5 %");
+    EXPECT_EQ(testo[2], " 9999998  10009083  10526294");
+    EXPECT_EQ(testo[4], "10000000  10009085  10526296");
+
+    // --virgola: ';' between the fields and the decimal comma, the same digits.
+    Argomenti virgola = csv;
+    virgola.push_back("--virgola");
+    const auto italiane = RigheDi(esegui(virgola).uscita);
+    ASSERT_EQ(italiane.size(), righe.size());
+    EXPECT_EQ(italiane[0], "linee;0,001;0,05");
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        std::string attesa = righe[i];
+        for (char& c : attesa) {
+            c = c == ',' ? ';' : c == '.' ? ',' : c;
+        }
+        EXPECT_EQ(italiane[i], attesa);
+    }
 }
 
 // A value missing before another option, with --json on the line: one error object, of use.
@@ -518,6 +560,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrato{{"erlang-c", "--traffico", "10", "--operatori", "--durata-media", "3min"},
                    2,
                    "manca il valore di --operatori"},
+        // the table's lines: one range, the one that is checked
+        CasoErrato{{"erlang-b", "--tabella", "--linee-da", "1.5"},
+                   1,
+                   "--linee-da: '1.5' non e' ammesso: serve un numero intero di linee da 1 a "
+                   "10000000"},
+        CasoErrato{{"erlang-b", "--tabella", "--linee-a", "2e7"}, 1, "da 1 a 10000000"},
+        CasoErrato{{"erlang-b", "--tabella", "--virgola"}, 2, "--virgola vale solo con --csv"},
+        CasoErrato{{"erlang-b", "--traffico", "5", "--linee", "3", "--virgola"},
+                   2,
+                   "--virgola vale solo con --tabella"},
         // --livello P/T: what was typed is quoted, and T is bare seconds
         CasoErrato{{"erlang-c", "--traffico", "10", "--durata-media", "3min", "--livello", "/20"},
                    1,

@@ -32,10 +32,15 @@ quando il traffico trovato ha una durata media.
 
 Tabella (--tabella): il traffico che N linee reggono a ogni livello di blocco, come
 nelle tabelle stampate.
-  --linee-da N1, --linee-a N2   la prima e l'ultima riga, interi (predefiniti 1 e 50)
+  --linee-da N1, --linee-a N2   la prima e l'ultima riga, interi da 1 a 1e7
+                                (predefiniti 1 e 50)
   --blocchi B1,B2,...           i livelli (predefiniti 0.001,0.005,0.01,0.02,0.05)
   --csv                         righe CSV: linee,0.001,0.005,... con i valori completi
+  --virgola                     con --csv, per i fogli di calcolo in italiano: campi
+                                separati da ';' e la virgola decimale
   --json                        {"blocchi":[...],"righe":[{"linee":1,"traffico":[...]},...]}
+Il testo ha in ogni colonna lo stesso numero di decimali (sei cifre significative per
+il valore piu' piccolo, al piu' sei decimali), arrotondati all'ultima cifra scritta.
 
 Esempi: vantrelo-calc erlang-b --traffico 5 --linee 10
         vantrelo-calc erlang-b --traffico 8.108 --blocco 1%
