@@ -234,6 +234,48 @@ TEST(ErlangB, TabellaVicinoADieciMilioniDiLinee) {
     }
 }
 
+// Fault: the occupancy cap was compared on A computed in double from the arrivals and the
+// duration (0.14 h became 504.00000000000006 s), and asked for one agent too many; it is
+// compared on A as typed, exactly.
+struct CasoOccupazione {
+    Argomenti traffico;
+    std::string livello;
+    std::string occupazione;
+    int operatori;
+};
+
+class OccupazioneSulTrafficoDigitato : public ::testing::TestWithParam<CasoOccupazione> {};
+
+TEST_P(OccupazioneSulTrafficoDigitato, NessunOperatoreInPiu) {
+    const auto& caso = GetParam();
+    Argomenti argomenti{"erlang-c"};
+    argomenti.insert(argomenti.end(), caso.traffico.begin(), caso.traffico.end());
+    for (const std::string& parola : {std::string("--livello"), caso.livello,
+                                      std::string("--occupazione-max"), caso.occupazione}) {
+        argomenti.push_back(parola);
+    }
+    const Json c = json(argomenti);
+    EXPECT_EQ(c["operatori"], caso.operatori);
+    EXPECT_TRUE(
+        haRiga(c, "per l'occupazione massima\t= " + std::to_string(caso.operatori) + " operatori"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Erlang, OccupazioneSulTrafficoDigitato,
+    ::testing::Values(
+        // 70.55 E: 70.55 / 83 = 0.85 exactly
+        CasoOccupazione{{"--arrivi", "510", "--durata-media", "8.3min"}, "80/20", "85%", 83},
+        CasoOccupazione{{"--arrivi", "510", "--durata-media", "498s"}, "80/20", "85%", 83},
+        // 5.6 E: 5.6 / 7 = 0.8
+        CasoOccupazione{{"--arrivi", "40", "--durata-media", "0.14h"}, "50/20", "80%", 7},
+        // 60 / 0.9 an hour for 7.2 min: 8 E, 8 / 10 = 0.8
+        CasoOccupazione{{"--dato", "minuti", "--arrivi", "0.9", "--durata-media", "7.2min"},
+                        "50/20",
+                        "80%",
+                        10},
+        // --traffico, as it was
+        CasoOccupazione{{"--traffico", "70.55", "--durata-media", "498s"}, "80/20", "0.85", 83}));
+
 // A value missing before another option, with --json on the line: one error object, of use.
 TEST(Erlang, ValoreMancantePrimaDiJson) {
     const EsitoProgramma esito = esegui({"erlang-b", "--traffico", "5", "--linee", "--json"});
@@ -570,6 +612,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrato{{"erlang-b", "--traffico", "5", "--linee", "3", "--virgola"},
                    2,
                    "--virgola vale solo con --tabella"},
+        // durations: none below the smallest normal double
+        CasoErrato{{"erlang-c", "--traffico", "5", "--operatori", "7", "--durata-media", "1e-320s"},
+                   1,
+                   "il piu' piccolo double normale"},
         // --livello P/T: what was typed is quoted, and T is bare seconds
         CasoErrato{{"erlang-c", "--traffico", "10", "--durata-media", "3min", "--livello", "/20"},
                    1,

@@ -77,8 +77,9 @@ Valori:
   --occupazione-max X      l'occupazione massima, in (0, 1]: 0.85 o 85%
   --riduzione S            la riduzione (shrinkage: pause, formazione, assenze), in [0, 1):
                            gli operatori in turno M sono il minimo intero con M(1 - S) >= N
-  DURATA                   un numero con la sua unita': 180s, 3min o 0.05h; un numero
-                           senza unita' non e' ammesso (3 secondi o 3 minuti?)
+  DURATA                   un numero con la sua unita': 180s, 3min o 0.05h, al massimo
+                           1e9 secondi; diversa da 0, almeno 2.2250738585072014e-308 s;
+                           un numero senza unita' non e' ammesso (3 secondi o 3 minuti?)
 JSON: "traffico", "operatori", "stabile", "attesa", "occupazione", e secondo le
 domande "asa_secondi", "attesa_ritardati_secondi", "livello_servizio",
 "operatori_in_turno", "arrivi_ora".

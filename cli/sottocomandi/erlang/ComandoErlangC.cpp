@@ -363,7 +363,10 @@ std::string nessunaRisposta(const ObiettivoAttesa& obiettivo, double traffico) {
 
 RispostaSottocomando rispostaOperatori(const Richiesta& r) {
     const ObiettivoAttesa& obiettivo = *r.obiettivo;
-    const auto trovati = CercaAgentiErlangC(*r.offerto.erlang, obiettivo);
+    const auto trovati =
+        r.offerto.erlangDigitato
+            ? CercaAgentiErlangC(*r.offerto.erlang, obiettivo, *r.offerto.erlangDigitato)
+            : CercaAgentiErlangC(*r.offerto.erlang, obiettivo);
     if (!trovati) {
         throw ErroreConversione(nessunaRisposta(obiettivo, *r.offerto.erlang));
     }
