@@ -597,6 +597,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "--occupazione-max", "1e-300"},
                    1,
                    "--occupazione-max"},
+        // N given: the ASA of 0 is wrong for that question, and no traffic was read
+        CasoErrato{{"erlang-c", "--operatori", "14", "--durata-media", "3min", "--asa", "0s"},
+                   1,
+                   "--asa: con 14 operatori un'attesa media di 0 s si ha solo senza traffico"},
         // a value missing before another option: of form, whatever follows
         CasoErrato{{"erlang-b", "--traffico", "--linee", "10"}, 2, "manca il valore di --traffico"},
         CasoErrato{{"erlang-c", "--traffico", "10", "--operatori", "--durata-media", "3min"},

@@ -361,6 +361,16 @@ std::string nessunaRisposta(const ObiettivoAttesa& obiettivo, double traffico) {
                : std::string("--livello: nessun numero di operatori raggiunge l'obiettivo");
 }
 
+// N given: only no traffic at all meets an ASA of 0, as some call always waits.
+std::string nessunTraffico(const ObiettivoAttesa& obiettivo, std::int64_t operatori) {
+    const std::string con = "con " + std::to_string(operatori) + " operatori";
+    return obiettivo.tipo == TipoObiettivo::attesaMedia
+               ? "--asa: " + con + " un'attesa media di " + ScriviSecondi(obiettivo.soglia) +
+                     " si ha solo senza traffico: con un traffico maggiore di 0 qualche "
+                     "chiamata attende sempre; serve un'ASA maggiore di zero"
+               : "--livello: " + con + " nessun traffico maggiore di 0 raggiunge l'obiettivo";
+}
+
 RispostaSottocomando rispostaOperatori(const Richiesta& r) {
     const ObiettivoAttesa& obiettivo = *r.obiettivo;
     const auto trovati =
@@ -412,7 +422,7 @@ RispostaSottocomando rispostaTraffico(const Richiesta& r) {
     const ObiettivoAttesa& obiettivo = *r.obiettivo;
     const auto trovato = CercaTrafficoErlangC(*r.operatori, obiettivo);
     if (!trovato) {
-        throw ErroreConversione(nessunaRisposta(obiettivo, *r.offerto.erlang));
+        throw ErroreConversione(nessunTraffico(obiettivo, *r.operatori));
     }
     std::vector<std::string> passaggi = righeRichiesta(r);
     passaggi.emplace_back("");
