@@ -118,6 +118,7 @@ ObiettivoLivello LeggiLivelloServizio(std::string_view testo) {
         percento.ends_with('%') ? percento.substr(0, percento.size() - 1) : percento;
     LeggiNumero(cifre, "--livello P");
     livello.frazione = LeggiPienaPrecisioneOPercento(std::string(cifre) + "%", "--livello P");
+    RifiutaUnoArrotondato(percento, "--livello P", livello.frazione, true);
     if (!(livello.frazione > 0.0 && livello.frazione < 1.0)) {
         throw ErroreConversione(Citato("--livello P", percento) +
                                 " non e' ammesso: serve una percentuale maggiore di 0 e minore "

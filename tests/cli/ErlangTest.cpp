@@ -606,6 +606,26 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrato{{"erlang-c", "--traffico", "10", "--operatori", "--durata-media", "3min"},
                    2,
                    "manca il valore di --operatori"},
+        // below 1 as typed, 1 as a double: said so, not "not below 1"
+        CasoErrato{{"erlang-b", "--traffico", "5", "--blocco", "0.99999999999999999"},
+                   1,
+                   "--blocco: '0.99999999999999999' non e' ammesso: e' minore di 1, ma in "
+                   "double si arrotonda a 1"},
+        CasoErrato{{"erlang-b", "--traffico", "5", "--blocco", "99.999999999999999%"},
+                   1,
+                   "e' minore di 100 %, ma in double si arrotonda a 100 %"},
+        CasoErrato{{"erlang-c", "--traffico", "10", "--durata-media", "3min", "--livello",
+                    "99.999999999999999/20"},
+                   1,
+                   "--livello P: '99.999999999999999' non e' ammesso: e' minore di 100 %, ma in "
+                   "double si arrotonda a 100 %"},
+        CasoErrato{{"erlang-c", "--traffico", "10", "--operatori", "14", "--riduzione",
+                    "0.99999999999999999"},
+                   1,
+                   "in double si arrotonda a 1"},
+        CasoErrato{{"erlang-b", "--tabella", "--blocchi", "0.01,0.99999999999999999"},
+                   1,
+                   "in double si arrotonda a 1"},
         // the table's lines: one range, the one that is checked
         CasoErrato{{"erlang-b", "--tabella", "--linee-da", "1.5"},
                    1,

@@ -148,6 +148,7 @@ std::int64_t LeggiOperatori(std::string_view testo) {
 
 double LeggiBlocco(std::string_view testo, std::string_view nome) {
     const double valore = LeggiNumero(testo, nome, true);
+    RifiutaUnoArrotondato(testo, nome, valore);
     // Below the normal doubles no blocking can be told from its neighbours.
     if (!(valore >= DBL_MIN && valore < 1.0)) {
         throw ErroreConversione(Citato(nome, testo) +
@@ -191,6 +192,7 @@ double LeggiOccupazioneMassima(std::string_view testo) {
 
 double LeggiRiduzione(std::string_view testo) {
     const double valore = LeggiNumero(testo, NomeOpzione(Opzione::riduzione), true);
+    RifiutaUnoArrotondato(testo, NomeOpzione(Opzione::riduzione), valore);
     if (!(valore >= 0.0 && valore < 1.0)) {
         throw ErroreConversione(Citato(NomeOpzione(Opzione::riduzione), testo) +
                                 " non e' ammesso: serve una frazione da 0 a 1 escluso (per "
