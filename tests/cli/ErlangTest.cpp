@@ -64,6 +64,8 @@ TEST(ErlangB, DieciLineeCinqueErlang) {
     EXPECT_NEAR(blocco, 0.0183845703366481, 1e-15);
     EXPECT_EQ(numero(b, "traffico"), 5.0);
     EXPECT_EQ(numero(b, "linee"), 10.0);
+    EXPECT_TRUE(b["linee"].is_number_integer());
+    EXPECT_TRUE(b["grandezze"]["linee"].is_number_integer());
     EXPECT_EQ(numero(b["grandezze"], "traffico"), 5.0);
     EXPECT_NEAR(numero(b, "traffico_smaltito"), 5 * (1 - blocco), 1e-14);
     EXPECT_NEAR(numero(b, "traffico_perso"), 5 * blocco, 1e-15);
@@ -105,6 +107,8 @@ TEST(ErlangB, LineeETrafficoSonoInversi) {
     EXPECT_NEAR(a, 8.108, 5e-4);
     EXPECT_LE(numero(traffico, "blocco"), 0.01);
     EXPECT_EQ(numero(traffico, "linee"), 15.0);
+    EXPECT_TRUE(traffico["linee"].is_number_integer());
+    EXPECT_TRUE(traffico["grandezze"]["linee"].is_number_integer());
     EXPECT_NEAR(numero(traffico, "arrivi_ora"), a * 20, 1e-12);
     const Json sopra =
         json({"erlang-b", "--traffico", Json(std::nextafter(a, 100.0)).dump(), "--linee", "15"});
@@ -134,6 +138,8 @@ TEST(ErlangB, LineeNonInteriNessunaLineaECodeLontane) {
     EXPECT_LT(numero(mezzo, "blocco"), b10);
     EXPECT_GT(numero(mezzo, "blocco"), b11);
     EXPECT_TRUE(haRiga(mezzo, "Q(N + 1, A) = Gamma(N + 1, A) / Gamma(N + 1)\t= "));
+    EXPECT_TRUE(mezzo["linee"].is_number_float()) << "a real N stays a float";
+    EXPECT_EQ(numero(mezzo, "linee"), 10.5);
 
     const Json zero = json({"erlang-b", "--traffico", "5", "--linee", "0"});
     EXPECT_EQ(numero(zero, "blocco"), 1.0);

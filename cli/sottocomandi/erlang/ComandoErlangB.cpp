@@ -75,6 +75,12 @@ std::string lineeTesto(double linee) {
     return ScriviValore(linee);
 }
 
+// A whole count of lines as a JSON integer, as the lines found are; a real N stays a float.
+DocumentoJson lineeJson(double linee) {
+    return std::floor(linee) == linee ? DocumentoJson(static_cast<std::int64_t>(linee))
+                                      : DocumentoJson(linee);
+}
+
 // B(N, A) and what it comes from, as a reader checks it.
 void righeBlocco(const BloccoErlang& b, std::vector<std::string>& righe) {
     if (b.metodo == MetodoBlocco::esatto) {
@@ -142,13 +148,13 @@ RispostaSottocomando rispostaBlocco(const TrafficoOfferto& offerto, double linee
     }
 
     DocumentoJson grandezze = JsonTraffico(offerto);
-    grandezze["linee"] = linee;
+    grandezze["linee"] = lineeJson(linee);
     RispostaSottocomando risposta = ApriRisposta("erlang-b", std::move(grandezze), passaggi);
     risposta.righe.emplace_back("");
     risposta.righe.emplace_back("Blocco [%]: " + ScriviProbabilitaPercento(b.blocco, b.esatto));
     auto& documento = risposta.documento;
     documento["traffico"] = *offerto.erlang;
-    documento["linee"] = linee;
+    documento["linee"] = lineeJson(linee);
     jsonBlocco(b, documento);
     documento["traffico_smaltito"] = b.smaltito;
     documento["traffico_perso"] = b.perso;
@@ -240,13 +246,13 @@ RispostaSottocomando rispostaTraffico(const TrafficoOfferto& offerto, double lin
     }
 
     DocumentoJson grandezze = JsonTraffico(offerto);
-    grandezze["linee"] = linee;
+    grandezze["linee"] = lineeJson(linee);
     grandezze["blocco_massimo"] = bloccoMassimo;
     RispostaSottocomando risposta = ApriRisposta("erlang-b", std::move(grandezze), passaggi);
     risposta.righe.emplace_back(ultima);
     auto& documento = risposta.documento;
     documento["traffico"] = trovato->traffico;
-    documento["linee"] = linee;
+    documento["linee"] = lineeJson(linee);
     jsonBlocco(trovato->blocco, documento);
     documento.update(risultato);
     return risposta;
