@@ -282,6 +282,20 @@ INSTANTIATE_TEST_SUITE_P(
         // --traffico, as it was
         CasoOccupazione{{"--traffico", "70.55", "--durata-media", "498s"}, "80/20", "0.85", 83}));
 
+// C below the smallest normal double has no digits of its own, nor has the ASA made of it.
+TEST(ErlangC, AsaDiUnaCSottoIlMinimoNormale) {
+    const Json c =
+        json({"erlang-c", "--traffico", "1", "--operatori", "200", "--durata-media", "180s"});
+    EXPECT_TRUE(c["sotto_minimo_normale"].get<bool>());
+    EXPECT_TRUE(
+        haRiga(c, "ASA = C * durata / (N - A)\t< 2.2250738585072014e-308 * 0.9045226131 s"));
+    EXPECT_FALSE(haRiga(c, "ASA = C * durata / (N - A)\t= "));
+    // A C of its own digits keeps its ASA as it was.
+    const Json normale =
+        json({"erlang-c", "--traffico", "10", "--operatori", "14", "--durata-media", "180s"});
+    EXPECT_TRUE(haRiga(normale, "ASA = C * durata / (N - A)\t= 7.83593"));
+}
+
 // A value missing before another option, with --json on the line: one error object, of use.
 TEST(Erlang, ValoreMancantePrimaDiJson) {
     const EsitoProgramma esito = esegui({"erlang-b", "--traffico", "5", "--linee", "--json"});

@@ -1,6 +1,7 @@
 #include "sottocomandi/erlang/ComandoErlangC.h"
 
 #include "comune/Errori.h"
+#include "comune/SottoMinimoNormale.h"
 #include "erlang/ErlangC.h"
 #include "erlang/Organico.h"
 #include "erlang/RicercheErlang.h"
@@ -14,6 +15,7 @@
 #include "uscita/righe/PassiRicerca.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -198,6 +200,17 @@ Misure misure(std::int64_t operatori, double traffico, const Richiesta& r) {
     return m;
 }
 
+// The ASA, C * durata / (N - A): where C is flagged below the smallest normal double, so is
+// it, as a bound from C's.
+std::string scriviAsa(const Misure& m) {
+    const AttesaErlang& a = m.attesa;
+    if (a.esatta || !SottoMinimoNormale(a.probabilitaAttesa)) {
+        return ScriviSecondi(*m.tempi->attesaMedia);
+    }
+    return "< " + ScriviSignificative(DBL_MIN, 17) + " * " +
+           ScriviSecondi(*m.tempi->attesaDifferite);
+}
+
 void righeMisure(const Misure& m, std::vector<std::string>& righe) {
     const AttesaErlang& a = m.attesa;
     if (!a.stabile) {
@@ -216,7 +229,9 @@ void righeMisure(const Misure& m, std::vector<std::string>& righe) {
                        UgualeProbabilita(a.probabilitaAttesa, a.esatta));
     righe.emplace_back("occupazione = A / N\t= " + ScriviValore(a.occupazione));
     if (m.tempi) {
-        righe.emplace_back("ASA = C * durata / (N - A)\t= " + ScriviSecondi(*m.tempi->attesaMedia));
+        const std::string asa = scriviAsa(m);
+        righe.emplace_back(std::string("ASA = C * durata / (N - A)\t") +
+                           (asa.front() == '<' ? "" : "= ") + asa);
         righe.emplace_back("attesa di chi attende = durata / (N - A)\t= " +
                            ScriviSecondi(*m.tempi->attesaDifferite));
     }
@@ -335,7 +350,7 @@ void tabellaIntorno(std::int64_t trovati, const Richiesta& r, std::vector<std::s
         if (m.livello) {
             riga.push_back(ScriviProbabilita(m.livello->livello));
         }
-        riga.push_back(ScriviSecondi(*m.tempi->attesaMedia));
+        riga.push_back(scriviAsa(m));
         riga.push_back(ScriviValore(m.attesa.occupazione));
     }
     for (auto& riga : ColonneAllineate(celle)) {
