@@ -282,6 +282,16 @@ INSTANTIATE_TEST_SUITE_P(
         // --traffico, as it was
         CasoOccupazione{{"--traffico", "70.55", "--durata-media", "498s"}, "80/20", "0.85", 83}));
 
+// Whole-number answers stop at the limit of the inputs (ErlangErrati); a traffic answer has
+// none, and is given at any size.
+TEST(ErlangB, TrafficoOltreDieciMilioni) {
+    const Argomenti argomenti{"erlang-b", "--linee", "10", "--blocco", "0.99999999999999"};
+    EXPECT_GT(numero(json(argomenti), "traffico"), 1e15);
+    const auto righe = RigheDi(esegui(argomenti).uscita);
+    ASSERT_FALSE(righe.empty());
+    EXPECT_EQ(righe.back(), "Traffico massimo: 1.000799917e+15 Erlang");
+}
+
 // C below the smallest normal double has no digits of its own, nor has the ASA made of it.
 TEST(ErlangC, AsaDiUnaCSottoIlMinimoNormale) {
     const Json c =
@@ -573,8 +583,8 @@ INSTANTIATE_TEST_SUITE_P(
     Riparati, ErlangErrati,
     ::testing::Values(
         // more staff on shift than an int64 holds
-        CasoErrato{{"erlang-c", "--traffico", "1e7", "--durata-media", "180s", "--livello", "80/20",
-                    "--riduzione", "0.999999999999"},
+        CasoErrato{{"erlang-c", "--traffico", "1e6", "--durata-media", "180s", "--livello", "80/20",
+                    "--riduzione", "0.9999999999999"},
                    1,
                    "in turno"},
         // a holding time so short that the arrivals per hour are not finite
@@ -660,6 +670,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrato{{"erlang-c", "--traffico", "5", "--operatori", "7", "--durata-media", "1e-320s"},
                    1,
                    "il piu' piccolo double normale"},
+        // a whole-number answer beyond the inputs' limit, said with the limit
+        CasoErrato{{"erlang-c", "--traffico", "10", "--durata-media", "3min", "--livello", "80/20",
+                    "--occupazione-max", "1e-12"},
+                   1,
+                   "la risposta sarebbe 10000000000000 operatori, oltre il massimo di 10000000 "
+                   "operatori"},
+        CasoErrato{{"erlang-b", "--traffico", "1e7", "--blocco", "1e-300"},
+                   1,
+                   "la risposta sarebbe 10117000 linee, oltre il massimo di 10000000 linee"},
         // --livello P/T: what was typed is quoted, and T is bare seconds
         CasoErrato{{"erlang-c", "--traffico", "10", "--durata-media", "3min", "--livello", "/20"},
                    1,
@@ -677,7 +696,7 @@ TEST_P(AiutoErlang, UsoEsempiEStatiInItaliano) {
     EXPECT_EQ(esito.errori, "");
     EXPECT_EQ(esito.uscita.rfind("Uso: vantrelo-calc " + GetParam() + " ", 0), 0U);
     for (const char* parte : {"Esempi: vantrelo-calc ", "Stato di uscita:", "piena precisione",
-                              "180s, 3min o 0.05h", "--traffico A", "--arrivi"}) {
+                              "180s, 3min o 0.05h", "1e9 secondi", "--traffico A", "--arrivi"}) {
         EXPECT_NE(esito.uscita.find(parte), std::string::npos) << parte;
     }
     EXPECT_EQ(esito.uscita.find("INTERVALLO"), std::string::npos)

@@ -25,10 +25,11 @@ Valori:
   --linee N               le linee, da 0 a 1e7; un N non intero e' l'Erlang B continuo
                           dei metodi di trabocco
   --blocco B              una probabilita' fra 0 e 1 esclusi: 0.01, o in percento 1%
-  DURATA                  un numero con la sua unita': 180s, 3min o 0.05h
-JSON: "traffico", "linee" e "blocco" sempre; con traffico e linee anche
-"traffico_smaltito", "traffico_perso" e "occupazione" (non per 0 linee); "arrivi_ora"
-quando il traffico trovato ha una durata media.
+  DURATA                  un numero con la sua unita': 180s, 3min o 0.05h, al massimo
+                          1e9 secondi; diversa da 0, almeno 2.2250738585072014e-308 s
+JSON: "traffico", "linee" (un intero per N intero) e "blocco" sempre; con traffico e
+linee anche "traffico_smaltito", "traffico_perso" e "occupazione" (non per 0 linee);
+"arrivi_ora" quando il traffico trovato ha una durata media.
 
 Tabella (--tabella): il traffico che N linee reggono a ogni livello di blocco, come
 nelle tabelle stampate.
@@ -95,28 +96,33 @@ constexpr std::string_view statiErlangB = R"(
 Stato di uscita:
   0  risposta data, o aiuto
   1  un valore non ammesso: non un numero, non finito, negativo, una durata senza
-     unita' o di 0, un blocco fuori da (0, 1), A oltre 1e7, N oltre 1e7, un blocco
+     unita' o di 0 o oltre 1e9 s, un blocco fuori da (0, 1) (anche uno minore di 1
+     che in double diventa 1), A oltre 1e7, N oltre 1e7 (dato o trovato), un blocco
      che nessun traffico raggiunge (0 linee, o un massimo sotto il piu' piccolo
      double), una durata media cosi' breve che gli arrivi all'ora non si scrivono;
      per --tabella righe o livelli oltre i limiti
   2  uso sbagliato: opzione sconosciuta o ripetuta, un valore senza opzione, non
      due dei tre dati, --arrivi senza --durata-media, --dato fuori da minuti|lambda
-     o senza --arrivi, --tabella con i dati di una domanda, --csv senza --tabella
+     o senza --arrivi, --tabella con i dati di una domanda, --csv senza --tabella,
+     --virgola senza --csv, un'opzione senza il suo valore
 )";
 
 constexpr std::string_view statiErlangC = R"(
 Stato di uscita:
   0  risposta data (anche quella di una coda che cresce senza fine), o aiuto
   1  un valore non ammesso: non un numero, non finito, negativo, una durata senza
-     unita', operatori non interi, P fuori da (0, 100), una T di --livello con
+     unita' o oltre 1e9 s, operatori non interi, P fuori da (0, 100) (anche una P
+     minore di 100 che in double diventa 100), una T di --livello con
      l'unita', una riduzione da 1 in su (o cosi' vicina a 1 che gli operatori in
      turno non si contano), un'occupazione massima non in (0, 1] (o cosi' piccola
-     che nessun numero di operatori la rispetta), A o N oltre 1e7, un obiettivo che
+     che nessun numero di operatori la rispetta), A o N oltre 1e7 (N dato o
+     trovato), un obiettivo che
      nessuna risposta raggiunge, una durata media cosi' breve che gli arrivi all'ora
      non si scrivono
   2  uso sbagliato: opzione sconosciuta o ripetuta, un valore senza opzione, dati
      che non fanno una delle tre domande, un obiettivo o --soglia senza
-     --durata-media, due obiettivi, --dato fuori da minuti|lambda o senza --arrivi
+     --durata-media, due obiettivi, --dato fuori da minuti|lambda o senza --arrivi,
+     un'opzione senza il suo valore
 )";
 
 constexpr std::string_view erroreJsonErlang =

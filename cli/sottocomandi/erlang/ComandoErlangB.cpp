@@ -170,6 +170,7 @@ RispostaSottocomando rispostaLinee(const TrafficoOfferto& offerto, double blocco
         throw ErroreConversione("nessun numero di linee ha un blocco al piu' " +
                                 ScriviEsatto(bloccoMassimo));
     }
+    RifiutaOltreMassimo(trovate->linee, "linee", NomeOpzione(Opzione::linee));
     std::vector<std::string> passaggi = RigheTraffico(offerto);
     passaggi.emplace_back("B massimo\t= " + ScriviEsatto(bloccoMassimo));
     passaggi.emplace_back("");

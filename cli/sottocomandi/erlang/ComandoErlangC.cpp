@@ -395,6 +395,7 @@ RispostaSottocomando rispostaOperatori(const Richiesta& r) {
     if (!trovati) {
         throw ErroreConversione(nessunaRisposta(obiettivo, *r.offerto.erlang));
     }
+    RifiutaOltreMassimo(trovati->agenti, "operatori", NomeOpzione(Opzione::operatori));
     std::vector<std::string> passaggi = righeRichiesta(r);
     passaggi.emplace_back("");
     passaggi.emplace_back("Ricerca del minimo N > A con " + condizione(obiettivo) + ":");

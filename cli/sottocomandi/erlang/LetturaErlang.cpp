@@ -115,6 +115,16 @@ TrafficoOfferto LeggiTrafficoOfferto(const OpzioniSottocomando& opzioni) {
     return offerto;
 }
 
+void RifiutaOltreMassimo(std::int64_t trovati, std::string_view cosa, std::string_view opzione) {
+    if (static_cast<double>(trovati) <= massimoErlang) {
+        return;
+    }
+    throw ErroreConversione("la risposta sarebbe " + std::to_string(trovati) + " " +
+                            std::string(cosa) + ", oltre il massimo di " + massimo() + " " +
+                            std::string(cosa) + " (lo stesso di " + std::string(opzione) +
+                            "): nessuna risposta oltre quel limite");
+}
+
 double LeggiTraffico(std::string_view testo) {
     const double valore = LeggiNumero(testo, NomeOpzione(Opzione::traffico));
     if (!(valore > 0.0 && valore <= massimoErlang)) {

@@ -33,6 +33,10 @@ bool TrafficoDato(const OpzioniSottocomando& opzioni);
 // Reads what TrafficoDato found, and --durata-media: ErroreConversione for a value out of range.
 TrafficoOfferto LeggiTrafficoOfferto(const OpzioniSottocomando& opzioni);
 
+// A count found by a search, lines or agents (`cosa`), above massimoErlang: ErroreConversione
+// saying that it is the limit of `opzione`, which could not take it back.
+void RifiutaOltreMassimo(std::int64_t trovati, std::string_view cosa, std::string_view opzione);
+
 // Each raises ErroreConversione with an Italian message naming the option.
 double LeggiTraffico(std::string_view testo);        // > 0, up to massimoErlang
 double LeggiLinee(std::string_view testo);           // real >= 0, up to massimoErlang
