@@ -214,8 +214,8 @@ TEST(ErlangB, TabellaVicinoADieciMilioniDiLinee) {
         const std::string linee = std::to_string(9999997 + i);
         std::string atteso = linee;
         for (const char* blocco : {"0.001", "0.05"}) {
-            atteso +=
-                "," + json({"erlang-b", "--linee", linee, "--blocco", blocco})["traffico"].dump();
+            atteso.append(",").append(
+                json({"erlang-b", "--linee", linee, "--blocco", blocco})["traffico"].dump());
         }
         EXPECT_EQ(righe[i], atteso);
     }
