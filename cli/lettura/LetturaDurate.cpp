@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <string>
 #include <utility>
 
@@ -46,6 +47,13 @@ double secondiNonNegativi(std::string_view numero, std::string_view testo, std::
         throw ErroreConversione(Citato(nome, testo) +
                                 " non e' ammesso: una durata e' positiva o zero");
     }
+    if (secondi > 0.0 && secondi < DBL_MIN) {
+        throw ErroreConversione(Citato(nome, testo) +
+                                " non e' ammesso: una durata diversa da 0 "
+                                "e' almeno " +
+                                ScriviSignificative(DBL_MIN, 17) +
+                                " secondi, il piu' piccolo double normale");
+    }
     if (!(secondi <= durataMassimaSecondi)) {
         throw ErroreConversione(Citato(nome, testo) + " non e' ammesso: al massimo " +
                                 ScriviSignificative(durataMassimaSecondi) + " secondi");
@@ -53,15 +61,19 @@ double secondiNonNegativi(std::string_view numero, std::string_view testo, std::
     return secondi + 0.0; // -0 becomes 0
 }
 
-} // namespace
-
-double LeggiDurata(std::string_view testo, std::string_view nome) {
+// The text's number and its unit's name: "8.3min" is "8.3" and "min".
+std::pair<std::string_view, std::string_view> numeroEUnita(std::string_view testo) {
     std::size_t fine = testo.size();
     while (fine > 0 && !cifraOPunto(testo[fine - 1])) {
         --fine;
     }
-    const std::string_view numero = testo.substr(0, fine);
-    const std::string_view nomeUnita = testo.substr(fine);
+    return {testo.substr(0, fine), testo.substr(fine)};
+}
+
+} // namespace
+
+double LeggiDurata(std::string_view testo, std::string_view nome) {
+    const auto [numero, nomeUnita] = numeroEUnita(testo);
     if (nomeUnita.empty()) {
         // The number may be fine, but its meaning is not: say which units there are.
         throw ErroreConversione(Citato(nome, testo) + " non dice l'unita': una durata si scrive " +
@@ -77,6 +89,17 @@ double LeggiDurata(std::string_view testo, std::string_view nome) {
     }
     throw ErroreConversione(Citato(nome, testo) + " non e' una durata: si scrive " +
                             std::string(unitaAmmesse));
+}
+
+DurataScritta ScomponiDurata(std::string_view testo) {
+    const auto [numero, nomeUnita] = numeroEUnita(testo);
+    DurataScritta scritta{.numero = numero};
+    for (const auto& [simbolo, secondi] : unita) {
+        if (nomeUnita == simbolo) {
+            scritta.secondiUnita = secondi;
+        }
+    }
+    return scritta;
 }
 
 ObiettivoLivello LeggiLivelloServizio(std::string_view testo) {
@@ -95,6 +118,7 @@ ObiettivoLivello LeggiLivelloServizio(std::string_view testo) {
         percento.ends_with('%') ? percento.substr(0, percento.size() - 1) : percento;
     LeggiNumero(cifre, "--livello P");
     livello.frazione = LeggiPienaPrecisioneOPercento(std::string(cifre) + "%", "--livello P");
+    RifiutaUnoArrotondato(percento, "--livello P", livello.frazione, true);
     if (!(livello.frazione > 0.0 && livello.frazione < 1.0)) {
         throw ErroreConversione(Citato("--livello P", percento) +
                                 " non e' ammesso: serve una percentuale maggiore di 0 e minore "

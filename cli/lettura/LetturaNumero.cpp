@@ -1,11 +1,13 @@
 #include "lettura/LetturaNumero.h"
 
 #include "comune/Errori.h"
+#include "erlang/DecimaliEsatti.h"
 #include "lettura/LetturaPienaPrecisione.h"
 #include "uscita/ScritturaPienaPrecisione.h"
 
 #include <cfloat>
 #include <cmath>
+#include <string>
 
 namespace vantrelo {
 namespace {
@@ -34,6 +36,19 @@ void rifiutaVuoto(std::string_view testo, std::string_view nome, std::string_vie
         throw ErroreConversione(std::string(nome) + ": manca il valore (e' vuoto); serve " +
                                 std::string(esempio));
     }
+}
+
+// Whether a decimal is below 10^potenza, on its digits: with d digits and no trailing zero,
+// cifre 10^esponente lies in [10^(d - 1 + esponente), 10^(d + esponente)).
+bool sottoPotenza(Decimale decimale, int potenza) {
+    if (decimale.cifre == 0) {
+        return true;
+    }
+    while (decimale.cifre % 10 == 0) {
+        decimale.cifre /= 10;
+        ++decimale.esponente;
+    }
+    return static_cast<int>(std::to_string(decimale.cifre).size()) + decimale.esponente <= potenza;
 }
 
 } // namespace
@@ -71,9 +86,30 @@ std::int64_t LeggiNumeroArrivi(std::string_view testo, std::string_view nome,
     return static_cast<std::int64_t>(valore);
 }
 
+void RifiutaUnoArrotondato(std::string_view testo, std::string_view nome, double valore,
+                           bool inPercento) {
+    if (valore != 1.0) {
+        return;
+    }
+    const bool percento = inPercento || testo.ends_with('%');
+    const auto decimale =
+        LeggiDecimale(testo.ends_with('%') ? testo.substr(0, testo.size() - 1) : testo);
+    if (!decimale || !sottoPotenza(*decimale, percento ? 2 : 0)) {
+        return;
+    }
+    const std::string uno = percento ? "100 %" : "1";
+    throw ErroreConversione(Citato(nome, testo) + " non e' ammesso: e' minore di " + uno +
+                            ", ma in double si arrotonda a " + uno +
+                            " (ha piu' cifre di quante un double ne tenga); serve un valore "
+                            "che resti minore di " +
+                            uno + ", al piu' " +
+                            (percento ? "99.99999999999999 %" : "0.9999999999999999"));
+}
+
 double LeggiRischio(std::string_view testo) {
     rifiutaVuoto(testo, "RISCHIO", "una probabilita' fra 0 e 1 esclusi, per esempio 0.01 o 1%");
     const double valore = LeggiNumero(testo, "RISCHIO", true);
+    RifiutaUnoArrotondato(testo, "RISCHIO", valore);
     // Below the normal doubles no tail can be told from its neighbours.
     if (!(valore >= DBL_MIN && valore < 1.0)) {
         throw ErroreConversione("RISCHIO: '" + std::string(testo) +

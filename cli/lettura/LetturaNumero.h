@@ -18,6 +18,13 @@ std::string Citato(std::string_view nome, std::string_view testo);
 // A whole number from 0 to `massimo`: K, --da, --a.
 std::int64_t LeggiNumeroArrivi(std::string_view testo, std::string_view nome, std::int64_t massimo);
 
+// A value that must stay below 1, refused for being 1, where what was typed is below 1 and
+// only its nearest double is 1 ("0.99999999999999999", "99.999999999999999%"): the message says
+// so, instead of "not below 1". `inPercento`: the text is a percentage even without its sign,
+// as --livello's P. Nothing happens for any other value, which the caller's check then judges.
+void RifiutaUnoArrotondato(std::string_view testo, std::string_view nome, double valore,
+                           bool inPercento = false);
+
 // RISCHIO, a probability between 0 and 1 excluded, at least the smallest normal double.
 double LeggiRischio(std::string_view testo);
 

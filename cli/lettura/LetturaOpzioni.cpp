@@ -25,6 +25,26 @@ const RigaOpzione* trovaOpzione(std::string_view nome, Comando comando) {
     return nullptr;
 }
 
+// A word after an option that wants a value, but is itself an option: --traffico followed by
+// --linee 10 lacks the traffic, rather than giving --linee as it. Any word of two hyphens, and the
+// short options this command takes; "-inf" and "-" stay values, with their own messages.
+bool sembraOpzione(std::string_view parola, Comando comando) {
+    return parola.starts_with("--") ||
+           (eOpzione(parola) &&
+            trovaOpzione(parola.substr(0, parola.find('=')), comando) != nullptr);
+}
+
+ErroreUsoSottocomando valoreMancante(const RigaOpzione& riga) {
+    std::string motivo = "manca il valore di " + std::string(riga.nome);
+    if (!riga.spiegazione.empty()) {
+        motivo += " (";
+        motivo += riga.spiegazione;
+        motivo += ")";
+    }
+    motivo += ": va scritto subito dopo l'opzione";
+    return ErroreUsoSottocomando(motivo);
+}
+
 bool eAiuto(Opzione opzione) {
     return opzione == Opzione::aiuto || opzione == Opzione::aiutoBreve;
 }
@@ -79,17 +99,10 @@ LeggiOpzioniSottocomando(const std::vector<std::string>& parole, Comando comando
         if (riga->valore != TipoValore::nessuno) {
             if (uguale != std::string::npos) {
                 valore = parola.substr(uguale + 1);
-            } else if (i + 1 < parole.size()) {
+            } else if (i + 1 < parole.size() && !sembraOpzione(parole[i + 1], comando)) {
                 valore = parole[++i];
             } else {
-                std::string motivo = "manca il valore di " + nome;
-                if (!riga->spiegazione.empty()) {
-                    motivo += " (";
-                    motivo += riga->spiegazione;
-                    motivo += ")";
-                }
-                motivo += ": va scritto subito dopo l'opzione";
-                return ErroreUsoSottocomando(motivo);
+                return valoreMancante(*riga);
             }
         } else if (uguale != std::string::npos) {
             std::string motivo = nome + " non accetta un valore: si scrive ";
@@ -135,6 +148,13 @@ void RifiutaCsvConJson(const OpzioniSottocomando& opzioni) {
         throw ErroreUsoSottocomando(std::string(NomeOpzione(Opzione::csv)) + " e " +
                                     std::string(NomeOpzione(Opzione::json)) +
                                     " non vanno insieme: scegliere un formato");
+    }
+}
+
+void RifiutaVirgolaSenzaCsv(const OpzioniSottocomando& opzioni) {
+    if (opzioni.data(Opzione::virgola) && !opzioni.data(Opzione::csv)) {
+        throw ErroreUsoSottocomando(std::string(NomeOpzione(Opzione::virgola)) + " vale solo con " +
+                                    std::string(NomeOpzione(Opzione::csv)));
     }
 }
 

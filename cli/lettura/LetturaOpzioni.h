@@ -48,6 +48,9 @@ bool DatoMinuti(const OpzioniSottocomando& opzioni);
 // choice, so that the first fault named stays the same.
 void RifiutaCsvConJson(const OpzioniSottocomando& opzioni);
 
+// --virgola without --csv: it says how to write a CSV. Raises ErroreUsoSottocomando.
+void RifiutaVirgolaSenzaCsv(const OpzioniSottocomando& opzioni);
+
 // Whether --json is among the options, for the form of an error found before the end.
 bool ChiedeJson(const std::vector<std::string>& parole);
 

@@ -144,7 +144,7 @@ inline constexpr auto righeOpzioni = std::to_array<RigaOpzione>({
      {Comando::erlangB},
      "i livelli di blocco, separati da virgole"},
     {Opzione::csv, "--csv", TipoValore::nessuno, {Comando::tabella, Comando::erlangB}, {}},
-    {Opzione::virgola, "--virgola", TipoValore::nessuno, {Comando::tabella}, {}},
+    {Opzione::virgola, "--virgola", TipoValore::nessuno, {Comando::tabella, Comando::erlangB}, {}},
     {Opzione::file, "-o", TipoValore::file, {Comando::grafico}, "FILE.svg, o - per stdout"},
     {Opzione::terminale, "--terminale", TipoValore::nessuno, {Comando::grafico}, {}},
     {Opzione::operatori, "--operatori", TipoValore::intero, {Comando::erlangC}, "N, gli operatori"},

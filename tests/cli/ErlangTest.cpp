@@ -64,6 +64,8 @@ TEST(ErlangB, DieciLineeCinqueErlang) {
     EXPECT_NEAR(blocco, 0.0183845703366481, 1e-15);
     EXPECT_EQ(numero(b, "traffico"), 5.0);
     EXPECT_EQ(numero(b, "linee"), 10.0);
+    EXPECT_TRUE(b["linee"].is_number_integer());
+    EXPECT_TRUE(b["grandezze"]["linee"].is_number_integer());
     EXPECT_EQ(numero(b["grandezze"], "traffico"), 5.0);
     EXPECT_NEAR(numero(b, "traffico_smaltito"), 5 * (1 - blocco), 1e-14);
     EXPECT_NEAR(numero(b, "traffico_perso"), 5 * blocco, 1e-15);
@@ -105,6 +107,8 @@ TEST(ErlangB, LineeETrafficoSonoInversi) {
     EXPECT_NEAR(a, 8.108, 5e-4);
     EXPECT_LE(numero(traffico, "blocco"), 0.01);
     EXPECT_EQ(numero(traffico, "linee"), 15.0);
+    EXPECT_TRUE(traffico["linee"].is_number_integer());
+    EXPECT_TRUE(traffico["grandezze"]["linee"].is_number_integer());
     EXPECT_NEAR(numero(traffico, "arrivi_ora"), a * 20, 1e-12);
     const Json sopra =
         json({"erlang-b", "--traffico", Json(std::nextafter(a, 100.0)).dump(), "--linee", "15"});
@@ -134,6 +138,8 @@ TEST(ErlangB, LineeNonInteriNessunaLineaECodeLontane) {
     EXPECT_LT(numero(mezzo, "blocco"), b10);
     EXPECT_GT(numero(mezzo, "blocco"), b11);
     EXPECT_TRUE(haRiga(mezzo, "Q(N + 1, A) = Gamma(N + 1, A) / Gamma(N + 1)\t= "));
+    EXPECT_TRUE(mezzo["linee"].is_number_float()) << "a real N stays a float";
+    EXPECT_EQ(numero(mezzo, "linee"), 10.5);
 
     const Json zero = json({"erlang-b", "--traffico", "5", "--linee", "0"});
     EXPECT_EQ(numero(zero, "blocco"), 1.0);
@@ -185,11 +191,131 @@ TEST(ErlangB, Tabella) {
     const Json doppia = json({"erlang-b", "--tabella", "--csv"}, 2);
     EXPECT_EQ(doppia["errore"]["messaggio"],
               "--csv e --json non vanno insieme: scegliere un formato");
+    // The text: as a printed table, the same decimals down each column, rounded to the last.
     const auto testo = RigheDi(esegui({"erlang-b", "--tabella", "--linee-a", "12"}).uscita);
     ASSERT_EQ(testo.size(), 14U);
-    EXPECT_EQ(testo[1], "linee      0.1 %       0.5 %       1 %        2 %        5 %");
-    EXPECT_EQ(testo[13], "   12     4.2314      5.2789   5.87599    6.61472    7.95006");
+    EXPECT_EQ(testo[1], "linee     0.1 %     0.5 %       1 %       2 %       5 %");
+    EXPECT_EQ(testo[2], "    1  0.001001  0.005025  0.010101  0.020408  0.052632");
+    EXPECT_EQ(testo[11], "   10  3.092045  3.960665  4.461177  5.084005  6.215707");
+    EXPECT_EQ(testo[13], "   12  4.231402  5.278897  5.875987  6.614718  7.950055");
     EXPECT_EQ(testo[2].size(), testo[13].size()) << "colonne allineate";
+}
+
+// Near ten million lines each cell is the very double of a single search, and the text writes
+// whole erlangs, no exponent, so that neighbouring rows differ where they do.
+TEST(ErlangB, TabellaVicinoADieciMilioniDiLinee) {
+    const Argomenti tabella{"erlang-b",  "--tabella", "--linee-da", "9999998",
+                            "--linee-a", "10000000",  "--blocchi",  "0.001,5%"};
+    Argomenti csv = tabella;
+    csv.push_back("--csv");
+    const auto righe = RigheDi(esegui(csv).uscita);
+    ASSERT_EQ(righe.size(), 4U);
+    for (std::size_t i = 1; i < righe.size(); ++i) {
+        const std::string linee = std::to_string(9999997 + i);
+        std::string atteso = linee;
+        for (const char* blocco : {"0.001", "0.05"}) {
+            atteso.append(",").append(
+                json({"erlang-b", "--linee", linee, "--blocco", blocco})["traffico"].dump());
+        }
+        EXPECT_EQ(righe[i], atteso);
+    }
+    const auto testo = RigheDi(esegui(tabella).uscita);
+    ASSERT_EQ(testo.size(), 5U);
+    EXPECT_EQ(testo[1], "   linee     0.1 %       5 %");
+    EXPECT_EQ(testo[2], " 9999998  10009083  10526294");
+    EXPECT_EQ(testo[4], "10000000  10009085  10526296");
+
+    // --virgola: ';' between the fields and the decimal comma, the same digits.
+    Argomenti virgola = csv;
+    virgola.push_back("--virgola");
+    const auto italiane = RigheDi(esegui(virgola).uscita);
+    ASSERT_EQ(italiane.size(), righe.size());
+    EXPECT_EQ(italiane[0], "linee;0,001;0,05");
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        std::string attesa = righe[i];
+        for (char& c : attesa) {
+            c = c == ',' ? ';' : c == '.' ? ',' : c;
+        }
+        EXPECT_EQ(italiane[i], attesa);
+    }
+}
+
+// Fault: the occupancy cap was compared on A computed in double from the arrivals and the
+// duration (0.14 h became 504.00000000000006 s), and asked for one agent too many; it is
+// compared on A as typed, exactly.
+struct CasoOccupazione {
+    Argomenti traffico;
+    std::string livello;
+    std::string occupazione;
+    int operatori;
+};
+
+class OccupazioneSulTrafficoDigitato : public ::testing::TestWithParam<CasoOccupazione> {};
+
+TEST_P(OccupazioneSulTrafficoDigitato, NessunOperatoreInPiu) {
+    const auto& caso = GetParam();
+    Argomenti argomenti{"erlang-c"};
+    argomenti.insert(argomenti.end(), caso.traffico.begin(), caso.traffico.end());
+    for (const std::string& parola : {std::string("--livello"), caso.livello,
+                                      std::string("--occupazione-max"), caso.occupazione}) {
+        argomenti.push_back(parola);
+    }
+    const Json c = json(argomenti);
+    EXPECT_EQ(c["operatori"], caso.operatori);
+    EXPECT_TRUE(
+        haRiga(c, "per l'occupazione massima\t= " + std::to_string(caso.operatori) + " operatori"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Erlang, OccupazioneSulTrafficoDigitato,
+    ::testing::Values(
+        // 70.55 E: 70.55 / 83 = 0.85 exactly
+        CasoOccupazione{{"--arrivi", "510", "--durata-media", "8.3min"}, "80/20", "85%", 83},
+        CasoOccupazione{{"--arrivi", "510", "--durata-media", "498s"}, "80/20", "85%", 83},
+        // 5.6 E: 5.6 / 7 = 0.8
+        CasoOccupazione{{"--arrivi", "40", "--durata-media", "0.14h"}, "50/20", "80%", 7},
+        // 60 / 0.9 an hour for 7.2 min: 8 E, 8 / 10 = 0.8
+        CasoOccupazione{{"--dato", "minuti", "--arrivi", "0.9", "--durata-media", "7.2min"},
+                        "50/20",
+                        "80%",
+                        10},
+        // --traffico, as it was
+        CasoOccupazione{{"--traffico", "70.55", "--durata-media", "498s"}, "80/20", "0.85", 83}));
+
+// Whole-number answers stop at the limit of the inputs (ErlangErrati); a traffic answer has
+// none, and is given at any size.
+TEST(ErlangB, TrafficoOltreDieciMilioni) {
+    const Argomenti argomenti{"erlang-b", "--linee", "10", "--blocco", "0.99999999999999"};
+    EXPECT_GT(numero(json(argomenti), "traffico"), 1e15);
+    const auto righe = RigheDi(esegui(argomenti).uscita);
+    ASSERT_FALSE(righe.empty());
+    EXPECT_EQ(righe.back(), "Traffico massimo: 1.000799917e+15 Erlang");
+}
+
+// C below the smallest normal double has no digits of its own, nor has the ASA made of it.
+TEST(ErlangC, AsaDiUnaCSottoIlMinimoNormale) {
+    const Json c =
+        json({"erlang-c", "--traffico", "1", "--operatori", "200", "--durata-media", "180s"});
+    EXPECT_TRUE(c["sotto_minimo_normale"].get<bool>());
+    EXPECT_TRUE(
+        haRiga(c, "ASA = C * durata / (N - A)\t< 2.2250738585072014e-308 * 0.9045226131 s"));
+    EXPECT_FALSE(haRiga(c, "ASA = C * durata / (N - A)\t= "));
+    // A C of its own digits keeps its ASA as it was.
+    const Json normale =
+        json({"erlang-c", "--traffico", "10", "--operatori", "14", "--durata-media", "180s"});
+    EXPECT_TRUE(haRiga(normale, "ASA = C * durata / (N - A)\t= 7.83593"));
+}
+
+// A value missing before another option, with --json on the line: one error object, of use.
+TEST(Erlang, ValoreMancantePrimaDiJson) {
+    const EsitoProgramma esito = esegui({"erlang-b", "--traffico", "5", "--linee", "--json"});
+    EXPECT_EQ(esito.stato, 2);
+    EXPECT_EQ(esito.errori, "");
+    const Json errore = Json::parse(esito.uscita);
+    EXPECT_EQ(errore["esito"], "errore");
+    EXPECT_EQ(errore["errore"]["tipo"], "uso");
+    EXPECT_EQ(errore["errore"]["messaggio"],
+              "manca il valore di --linee (N, le linee): va scritto subito dopo l'opzione");
 }
 
 // The published call-centre example: 10 E, 14 agents, AHT 180 s, T = 20 s.
@@ -457,8 +583,8 @@ INSTANTIATE_TEST_SUITE_P(
     Riparati, ErlangErrati,
     ::testing::Values(
         // more staff on shift than an int64 holds
-        CasoErrato{{"erlang-c", "--traffico", "1e7", "--durata-media", "180s", "--livello", "80/20",
-                    "--riduzione", "0.999999999999"},
+        CasoErrato{{"erlang-c", "--traffico", "1e6", "--durata-media", "180s", "--livello", "80/20",
+                    "--riduzione", "0.9999999999999"},
                    1,
                    "in turno"},
         // a holding time so short that the arrivals per hour are not finite
@@ -501,6 +627,58 @@ INSTANTIATE_TEST_SUITE_P(
                     "--occupazione-max", "1e-300"},
                    1,
                    "--occupazione-max"},
+        // N given: the ASA of 0 is wrong for that question, and no traffic was read
+        CasoErrato{{"erlang-c", "--operatori", "14", "--durata-media", "3min", "--asa", "0s"},
+                   1,
+                   "--asa: con 14 operatori un'attesa media di 0 s si ha solo senza traffico"},
+        // a value missing before another option: of form, whatever follows
+        CasoErrato{{"erlang-b", "--traffico", "--linee", "10"}, 2, "manca il valore di --traffico"},
+        CasoErrato{{"erlang-c", "--traffico", "10", "--operatori", "--durata-media", "3min"},
+                   2,
+                   "manca il valore di --operatori"},
+        // below 1 as typed, 1 as a double: said so, not "not below 1"
+        CasoErrato{{"erlang-b", "--traffico", "5", "--blocco", "0.99999999999999999"},
+                   1,
+                   "--blocco: '0.99999999999999999' non e' ammesso: e' minore di 1, ma in "
+                   "double si arrotonda a 1"},
+        CasoErrato{{"erlang-b", "--traffico", "5", "--blocco", "99.999999999999999%"},
+                   1,
+                   "e' minore di 100 %, ma in double si arrotonda a 100 %"},
+        CasoErrato{{"erlang-c", "--traffico", "10", "--durata-media", "3min", "--livello",
+                    "99.999999999999999/20"},
+                   1,
+                   "--livello P: '99.999999999999999' non e' ammesso: e' minore di 100 %, ma in "
+                   "double si arrotonda a 100 %"},
+        CasoErrato{{"erlang-c", "--traffico", "10", "--operatori", "14", "--riduzione",
+                    "0.99999999999999999"},
+                   1,
+                   "in double si arrotonda a 1"},
+        CasoErrato{{"erlang-b", "--tabella", "--blocchi", "0.01,0.99999999999999999"},
+                   1,
+                   "in double si arrotonda a 1"},
+        // the table's lines: one range, the one that is checked
+        CasoErrato{{"erlang-b", "--tabella", "--linee-da", "1.5"},
+                   1,
+                   "--linee-da: '1.5' non e' ammesso: serve un numero intero di linee da 1 a "
+                   "10000000"},
+        CasoErrato{{"erlang-b", "--tabella", "--linee-a", "2e7"}, 1, "da 1 a 10000000"},
+        CasoErrato{{"erlang-b", "--tabella", "--virgola"}, 2, "--virgola vale solo con --csv"},
+        CasoErrato{{"erlang-b", "--traffico", "5", "--linee", "3", "--virgola"},
+                   2,
+                   "--virgola vale solo con --tabella"},
+        // durations: none below the smallest normal double
+        CasoErrato{{"erlang-c", "--traffico", "5", "--operatori", "7", "--durata-media", "1e-320s"},
+                   1,
+                   "il piu' piccolo double normale"},
+        // a whole-number answer beyond the inputs' limit, said with the limit
+        CasoErrato{{"erlang-c", "--traffico", "10", "--durata-media", "3min", "--livello", "80/20",
+                    "--occupazione-max", "1e-12"},
+                   1,
+                   "la risposta sarebbe 10000000000000 operatori, oltre il massimo di 10000000 "
+                   "operatori"},
+        CasoErrato{{"erlang-b", "--traffico", "1e7", "--blocco", "1e-300"},
+                   1,
+                   "la risposta sarebbe 10117000 linee, oltre il massimo di 10000000 linee"},
         // --livello P/T: what was typed is quoted, and T is bare seconds
         CasoErrato{{"erlang-c", "--traffico", "10", "--durata-media", "3min", "--livello", "/20"},
                    1,
@@ -518,7 +696,7 @@ TEST_P(AiutoErlang, UsoEsempiEStatiInItaliano) {
     EXPECT_EQ(esito.errori, "");
     EXPECT_EQ(esito.uscita.rfind("Uso: vantrelo-calc " + GetParam() + " ", 0), 0U);
     for (const char* parte : {"Esempi: vantrelo-calc ", "Stato di uscita:", "piena precisione",
-                              "180s, 3min o 0.05h", "--traffico A", "--arrivi"}) {
+                              "180s, 3min o 0.05h", "1e9 secondi", "--traffico A", "--arrivi"}) {
         EXPECT_NE(esito.uscita.find(parte), std::string::npos) << parte;
     }
     EXPECT_EQ(esito.uscita.find("INTERVALLO"), std::string::npos)

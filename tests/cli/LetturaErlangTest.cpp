@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vantrelo::test {
@@ -57,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRifiutato{"s", "180s, 3min o 0.05h"}, CasoRifiutato{"3sec", "180s, 3min o 0.05h"},
         CasoRifiutato{"infs", "180s, 3min o 0.05h"}, CasoRifiutato{"", "180s, 3min o 0.05h"},
         CasoRifiutato{"-3s", "positiva"}, CasoRifiutato{"1e300h", "al massimo"},
-        CasoRifiutato{"1e999s", "rappresentabili"}, CasoRifiutato{"3,5s", "non e' un numero"}));
+        CasoRifiutato{"1e999s", "rappresentabili"}, CasoRifiutato{"3,5s", "non e' un numero"},
+        // below the normal doubles, in any unit; the least normal one is read
+        CasoRifiutato{"1e-320s", "il piu' piccolo double normale"},
+        CasoRifiutato{"1e-310min", "il piu' piccolo double normale"}));
 
 // No command line holds a NUL, but the reader takes any text: a NUL, which ends the message
 // of the error within, is refused as a bad value, not by an out-of-range fault.
@@ -82,6 +86,20 @@ TEST(LetturaErlang, LivelloDiServizioPT) {
                                   "80/20/5", "80%%/20", "nan/20", "80/inf"}) {
         EXPECT_THROW(LeggiLivelloServizio(rifiutato), ErroreConversione) << rifiutato;
     }
+}
+
+// The split a count on the typed decimals uses: the number's text and its unit's seconds.
+TEST(LetturaErlang, DurataScomposta) {
+    for (const auto& [testo, numero, secondi] :
+         std::vector<std::tuple<std::string, std::string, double>>{{"8.3min", "8.3", 60.0},
+                                                                   {"0.14h", "0.14", 3600.0},
+                                                                   {"498s", "498", 1.0},
+                                                                   {"1.5e2s", "1.5e2", 1.0}}) {
+        const DurataScritta d = ScomponiDurata(testo);
+        EXPECT_EQ(d.numero, numero) << testo;
+        EXPECT_EQ(d.secondiUnita, secondi) << testo;
+    }
+    EXPECT_EQ(LeggiDurata("2.2250738585072014e-308s", "--soglia"), 2.2250738585072014e-308);
 }
 
 TEST(LetturaErlang, ValoriAiLoroLimiti) {

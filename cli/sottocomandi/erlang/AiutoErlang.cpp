@@ -25,17 +25,23 @@ Valori:
   --linee N               le linee, da 0 a 1e7; un N non intero e' l'Erlang B continuo
                           dei metodi di trabocco
   --blocco B              una probabilita' fra 0 e 1 esclusi: 0.01, o in percento 1%
-  DURATA                  un numero con la sua unita': 180s, 3min o 0.05h
-JSON: "traffico", "linee" e "blocco" sempre; con traffico e linee anche
-"traffico_smaltito", "traffico_perso" e "occupazione" (non per 0 linee); "arrivi_ora"
-quando il traffico trovato ha una durata media.
+  DURATA                  un numero con la sua unita': 180s, 3min o 0.05h, al massimo
+                          1e9 secondi; diversa da 0, almeno 2.2250738585072014e-308 s
+JSON: "traffico", "linee" (un intero per N intero) e "blocco" sempre; con traffico e
+linee anche "traffico_smaltito", "traffico_perso" e "occupazione" (non per 0 linee);
+"arrivi_ora" quando il traffico trovato ha una durata media.
 
 Tabella (--tabella): il traffico che N linee reggono a ogni livello di blocco, come
 nelle tabelle stampate.
-  --linee-da N1, --linee-a N2   la prima e l'ultima riga, interi (predefiniti 1 e 50)
+  --linee-da N1, --linee-a N2   la prima e l'ultima riga, interi da 1 a 1e7
+                                (predefiniti 1 e 50)
   --blocchi B1,B2,...           i livelli (predefiniti 0.001,0.005,0.01,0.02,0.05)
   --csv                         righe CSV: linee,0.001,0.005,... con i valori completi
+  --virgola                     con --csv, per i fogli di calcolo in italiano: campi
+                                separati da ';' e la virgola decimale
   --json                        {"blocchi":[...],"righe":[{"linee":1,"traffico":[...]},...]}
+Il testo ha in ogni colonna lo stesso numero di decimali (sei cifre significative per
+il valore piu' piccolo, al piu' sei decimali), arrotondati all'ultima cifra scritta.
 
 Esempi: vantrelo-calc erlang-b --traffico 5 --linee 10
         vantrelo-calc erlang-b --traffico 8.108 --blocco 1%
@@ -72,8 +78,9 @@ Valori:
   --occupazione-max X      l'occupazione massima, in (0, 1]: 0.85 o 85%
   --riduzione S            la riduzione (shrinkage: pause, formazione, assenze), in [0, 1):
                            gli operatori in turno M sono il minimo intero con M(1 - S) >= N
-  DURATA                   un numero con la sua unita': 180s, 3min o 0.05h; un numero
-                           senza unita' non e' ammesso (3 secondi o 3 minuti?)
+  DURATA                   un numero con la sua unita': 180s, 3min o 0.05h, al massimo
+                           1e9 secondi; diversa da 0, almeno 2.2250738585072014e-308 s;
+                           un numero senza unita' non e' ammesso (3 secondi o 3 minuti?)
 JSON: "traffico", "operatori", "stabile", "attesa", "occupazione", e secondo le
 domande "asa_secondi", "attesa_ritardati_secondi", "livello_servizio",
 "operatori_in_turno", "arrivi_ora".
@@ -89,28 +96,33 @@ constexpr std::string_view statiErlangB = R"(
 Stato di uscita:
   0  risposta data, o aiuto
   1  un valore non ammesso: non un numero, non finito, negativo, una durata senza
-     unita' o di 0, un blocco fuori da (0, 1), A oltre 1e7, N oltre 1e7, un blocco
+     unita' o di 0 o oltre 1e9 s, un blocco fuori da (0, 1) (anche uno minore di 1
+     che in double diventa 1), A oltre 1e7, N oltre 1e7 (dato o trovato), un blocco
      che nessun traffico raggiunge (0 linee, o un massimo sotto il piu' piccolo
      double), una durata media cosi' breve che gli arrivi all'ora non si scrivono;
      per --tabella righe o livelli oltre i limiti
   2  uso sbagliato: opzione sconosciuta o ripetuta, un valore senza opzione, non
      due dei tre dati, --arrivi senza --durata-media, --dato fuori da minuti|lambda
-     o senza --arrivi, --tabella con i dati di una domanda, --csv senza --tabella
+     o senza --arrivi, --tabella con i dati di una domanda, --csv senza --tabella,
+     --virgola senza --csv, un'opzione senza il suo valore
 )";
 
 constexpr std::string_view statiErlangC = R"(
 Stato di uscita:
   0  risposta data (anche quella di una coda che cresce senza fine), o aiuto
   1  un valore non ammesso: non un numero, non finito, negativo, una durata senza
-     unita', operatori non interi, P fuori da (0, 100), una T di --livello con
+     unita' o oltre 1e9 s, operatori non interi, P fuori da (0, 100) (anche una P
+     minore di 100 che in double diventa 100), una T di --livello con
      l'unita', una riduzione da 1 in su (o cosi' vicina a 1 che gli operatori in
      turno non si contano), un'occupazione massima non in (0, 1] (o cosi' piccola
-     che nessun numero di operatori la rispetta), A o N oltre 1e7, un obiettivo che
+     che nessun numero di operatori la rispetta), A o N oltre 1e7 (N dato o
+     trovato), un obiettivo che
      nessuna risposta raggiunge, una durata media cosi' breve che gli arrivi all'ora
      non si scrivono
   2  uso sbagliato: opzione sconosciuta o ripetuta, un valore senza opzione, dati
      che non fanno una delle tre domande, un obiettivo o --soglia senza
-     --durata-media, due obiettivi, --dato fuori da minuti|lambda o senza --arrivi
+     --durata-media, due obiettivi, --dato fuori da minuti|lambda o senza --arrivi,
+     un'opzione senza il suo valore
 )";
 
 constexpr std::string_view erroreJsonErlang =

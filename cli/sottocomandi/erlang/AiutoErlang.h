@@ -11,7 +11,8 @@ namespace vantrelo {
 inline constexpr std::string_view usoErlangB =
     "vantrelo-calc erlang-b [--json] [--dato minuti|lambda] due di: (--traffico A | --arrivi "
     "ARRIVI --durata-media DURATA), --linee N, --blocco B; oppure: vantrelo-calc erlang-b "
-    "--tabella [--linee-da N1] [--linee-a N2] [--blocchi B1,B2,...] [--csv] [--json]";
+    "--tabella [--linee-da N1] [--linee-a N2] [--blocchi B1,B2,...] [--csv [--virgola]] "
+    "[--json]";
 
 inline constexpr std::string_view usoErlangC =
     "vantrelo-calc erlang-c [--json] [--dato minuti|lambda] (--traffico A | --arrivi ARRIVI) "

@@ -10,10 +10,14 @@
 #include "uscita/ScritturaPienaPrecisione.h"
 #include "uscita/righe/ColonneAllineate.h"
 #include "uscita/righe/PassiRicerca.h"
+#include "uscita/tabelle/ScrittoreTabellaErlangBCsv.h"
+#include "uscita/tabelle/ScrittoreTabellaErlangBJson.h"
+#include "uscita/tabelle/ScrittoreTabellaErlangBTesto.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +43,7 @@ Domanda domandaDi(const OpzioniSottocomando& opzioni) {
                                         "--linee-da a --linee-a, le colonne sono --blocchi");
         }
         RifiutaCsvConJson(opzioni);
+        RifiutaVirgolaSenzaCsv(opzioni);
         return Domanda::tabella;
     }
     for (const Opzione soloTabella : {Opzione::lineeDa, Opzione::lineeA, Opzione::blocchi}) {
@@ -47,8 +52,11 @@ Domanda domandaDi(const OpzioniSottocomando& opzioni) {
                                         " vale solo con --tabella");
         }
     }
-    if (opzioni.data(Opzione::csv)) {
-        throw ErroreUsoSottocomando("--csv vale solo con --tabella");
+    for (const Opzione soloTabella : {Opzione::csv, Opzione::virgola}) {
+        if (opzioni.data(soloTabella)) {
+            throw ErroreUsoSottocomando(std::string(NomeOpzione(soloTabella)) +
+                                        " vale solo con --tabella");
+        }
     }
     const int dati = (traffico ? 1 : 0) + (linee ? 1 : 0) + (blocco ? 1 : 0);
     if (dati != 2) {
@@ -65,6 +73,12 @@ Domanda domandaDi(const OpzioniSottocomando& opzioni) {
 
 std::string lineeTesto(double linee) {
     return ScriviValore(linee);
+}
+
+// A whole count of lines as a JSON integer, as the lines found are; a real N stays a float.
+DocumentoJson lineeJson(double linee) {
+    return std::floor(linee) == linee ? DocumentoJson(static_cast<std::int64_t>(linee))
+                                      : DocumentoJson(linee);
 }
 
 // B(N, A) and what it comes from, as a reader checks it.
@@ -134,13 +148,13 @@ RispostaSottocomando rispostaBlocco(const TrafficoOfferto& offerto, double linee
     }
 
     DocumentoJson grandezze = JsonTraffico(offerto);
-    grandezze["linee"] = linee;
+    grandezze["linee"] = lineeJson(linee);
     RispostaSottocomando risposta = ApriRisposta("erlang-b", std::move(grandezze), passaggi);
     risposta.righe.emplace_back("");
     risposta.righe.emplace_back("Blocco [%]: " + ScriviProbabilitaPercento(b.blocco, b.esatto));
     auto& documento = risposta.documento;
     documento["traffico"] = *offerto.erlang;
-    documento["linee"] = linee;
+    documento["linee"] = lineeJson(linee);
     jsonBlocco(b, documento);
     documento["traffico_smaltito"] = b.smaltito;
     documento["traffico_perso"] = b.perso;
@@ -156,6 +170,7 @@ RispostaSottocomando rispostaLinee(const TrafficoOfferto& offerto, double blocco
         throw ErroreConversione("nessun numero di linee ha un blocco al piu' " +
                                 ScriviEsatto(bloccoMassimo));
     }
+    RifiutaOltreMassimo(trovate->linee, "linee", NomeOpzione(Opzione::linee));
     std::vector<std::string> passaggi = RigheTraffico(offerto);
     passaggi.emplace_back("B massimo\t= " + ScriviEsatto(bloccoMassimo));
     passaggi.emplace_back("");
@@ -232,13 +247,13 @@ RispostaSottocomando rispostaTraffico(const TrafficoOfferto& offerto, double lin
     }
 
     DocumentoJson grandezze = JsonTraffico(offerto);
-    grandezze["linee"] = linee;
+    grandezze["linee"] = lineeJson(linee);
     grandezze["blocco_massimo"] = bloccoMassimo;
     RispostaSottocomando risposta = ApriRisposta("erlang-b", std::move(grandezze), passaggi);
     risposta.righe.emplace_back(ultima);
     auto& documento = risposta.documento;
     documento["traffico"] = trovato->traffico;
-    documento["linee"] = linee;
+    documento["linee"] = lineeJson(linee);
     jsonBlocco(trovato->blocco, documento);
     documento.update(risultato);
     return risposta;
@@ -251,23 +266,35 @@ struct FormaTabella {
     std::vector<double> blocchi{0.001, 0.005, 0.01, 0.02, 0.05};
 };
 
+// --linee-da and --linee-a: whole, from 1 line, as the table starts there.
+std::int64_t lineeTabella(std::string_view testo, Opzione opzione) {
+    const std::string_view nome = NomeOpzione(opzione);
+    const double valore = LeggiNumero(testo, nome);
+    if (valore == 0.0) {
+        throw ErroreConversione(std::string(nome) +
+                                ": con 0 linee ogni chiamata va persa e nessun traffico e' "
+                                "smaltito; la tabella parte da 1 linea");
+    }
+    if (!(valore >= 1.0 && valore <= massimoErlang && valore == std::floor(valore))) {
+        throw ErroreConversione(Citato(nome, testo) +
+                                " non e' ammesso: serve un numero intero di linee da 1 a " +
+                                ScriviSignificative(massimoErlang));
+    }
+    return static_cast<std::int64_t>(valore);
+}
+
 FormaTabella formaTabella(const OpzioniSottocomando& opzioni) {
-    // Each cell is a search to the last bit, up to half a millisecond at 1e7 lines: a larger
-    // table would keep a reader waiting for seconds.
+    // A table is to be read: 5000 values fill many screens, and near 1e7 lines they take a
+    // fraction of a second.
     constexpr std::int64_t celleMassime = 5'000;
-    const auto massimo = static_cast<std::int64_t>(massimoErlang);
     FormaTabella forma;
     if (const auto& da = opzioni.valore(Opzione::lineeDa)) {
-        forma.da = LeggiNumeroArrivi(*da, NomeOpzione(Opzione::lineeDa), massimo);
+        forma.da = lineeTabella(*da, Opzione::lineeDa);
     }
     if (const auto& a = opzioni.valore(Opzione::lineeA)) {
-        forma.a = LeggiNumeroArrivi(*a, NomeOpzione(Opzione::lineeA), massimo);
+        forma.a = lineeTabella(*a, Opzione::lineeA);
     } else {
         forma.a = std::max(forma.a, forma.da);
-    }
-    if (forma.da < 1) {
-        throw ErroreConversione("--linee-da: con 0 linee ogni chiamata va persa e nessun traffico "
-                                "e' smaltito; la tabella parte da 1 linea");
     }
     if (forma.a < forma.da) {
         throw ErroreConversione("--linee-a (" + std::to_string(forma.a) +
@@ -287,58 +314,47 @@ FormaTabella formaTabella(const OpzioniSottocomando& opzioni) {
     return forma;
 }
 
+// The answer's JSON without its rows, "righe" last and empty, for the writer to fill.
+DocumentoJson testaJson(const FormaTabella& forma) {
+    DocumentoJson testa =
+        DocumentoSottocomando("erlang-b", {{"linee_da", forma.da}, {"linee_a", forma.a}}, {});
+    testa["blocchi"] = forma.blocchi;
+    testa["righe"] = DocumentoJson::array();
+    return testa;
+}
+
 RispostaSottocomando rispostaTabella(const OpzioniSottocomando& opzioni) {
     const FormaTabella forma = formaTabella(opzioni);
-    std::vector<std::vector<double>> traffici;
-    for (std::int64_t n = forma.da; n <= forma.a; ++n) {
-        auto& riga = traffici.emplace_back();
-        for (const double b : forma.blocchi) {
-            riga.push_back(*TrafficoMassimoErlangB(static_cast<double>(n), b));
-        }
+    // A column a level, each cell found from its neighbour's answer.
+    std::vector<std::vector<double>> colonne;
+    for (const double b : forma.blocchi) {
+        colonne.push_back(*ColonnaTrafficoErlangB(forma.da, forma.a, b));
+    }
+    std::shared_ptr<ScrittoreTabellaErlangB> scrittore;
+    if (opzioni.data(Opzione::json)) {
+        scrittore = std::make_shared<ScrittoreTabellaErlangBJson>(testaJson(forma));
+    } else if (opzioni.data(Opzione::csv)) {
+        scrittore = std::make_shared<ScrittoreTabellaErlangBCsv>(forma.blocchi,
+                                                                 opzioni.data(Opzione::virgola));
+    } else {
+        scrittore = std::make_shared<ScrittoreTabellaErlangBTesto>(forma.blocchi, colonne, forma.a);
     }
     RispostaSottocomando risposta;
-    if (opzioni.data(Opzione::json)) {
-        auto& documento = risposta.documento;
-        documento =
-            DocumentoSottocomando("erlang-b", {{"linee_da", forma.da}, {"linee_a", forma.a}}, {});
-        documento["blocchi"] = forma.blocchi;
-        auto& righeJson = documento["righe"] = DocumentoJson::array();
-        for (std::size_t i = 0; i < traffici.size(); ++i) {
-            righeJson.push_back(
-                {{"linee", forma.da + static_cast<std::int64_t>(i)}, {"traffico", traffici[i]}});
-        }
-        return risposta;
-    }
-    auto& righe = risposta.righe;
-    if (opzioni.data(Opzione::csv)) {
-        std::string intestazione = "linee";
-        for (const double b : forma.blocchi) {
-            intestazione.append(",").append(ScriviEsatto(b));
-        }
-        righe.push_back(std::move(intestazione));
-        for (std::size_t i = 0; i < traffici.size(); ++i) {
-            std::string riga = std::to_string(forma.da + static_cast<std::int64_t>(i));
-            for (const double a : traffici[i]) {
-                riga.append(",").append(ScriviEsatto(a));
+    risposta.scrivi = [scrittore, colonne = std::move(colonne),
+                       da = forma.da](std::ostream& uscita) {
+        scrittore->apri(uscita);
+        RigaTabellaErlangB riga;
+        const std::size_t righe = colonne.front().size();
+        for (std::size_t i = 0; i < righe && uscita; ++i) {
+            riga.linee = da + static_cast<std::int64_t>(i);
+            riga.traffici.clear();
+            for (const auto& colonna : colonne) {
+                riga.traffici.push_back(colonna[i]);
             }
-            righe.push_back(std::move(riga));
+            scrittore->scriviRiga(uscita, riga);
         }
-        return risposta;
-    }
-    std::vector<std::vector<std::string>> celle(1, {"linee"});
-    for (const double b : forma.blocchi) {
-        celle[0].push_back(ScriviSignificative(b * 100.0) + " %");
-    }
-    for (std::size_t i = 0; i < traffici.size(); ++i) {
-        auto& riga = celle.emplace_back(1, std::to_string(forma.da + static_cast<std::int64_t>(i)));
-        for (const double a : traffici[i]) {
-            riga.push_back(ScriviSignificative(a, 6));
-        }
-    }
-    righe.emplace_back("Traffico in Erlang che N linee reggono con il blocco in colonna:");
-    for (auto& riga : ColonneAllineate(celle)) {
-        righe.push_back(std::move(riga));
-    }
+        scrittore->chiudi(uscita);
+    };
     return risposta;
 }
 

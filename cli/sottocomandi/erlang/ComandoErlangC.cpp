@@ -1,6 +1,7 @@
 #include "sottocomandi/erlang/ComandoErlangC.h"
 
 #include "comune/Errori.h"
+#include "comune/SottoMinimoNormale.h"
 #include "erlang/ErlangC.h"
 #include "erlang/Organico.h"
 #include "erlang/RicercheErlang.h"
@@ -14,6 +15,7 @@
 #include "uscita/righe/PassiRicerca.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -198,6 +200,17 @@ Misure misure(std::int64_t operatori, double traffico, const Richiesta& r) {
     return m;
 }
 
+// The ASA, C * durata / (N - A): where C is flagged below the smallest normal double, so is
+// it, as a bound from C's.
+std::string scriviAsa(const Misure& m) {
+    const AttesaErlang& a = m.attesa;
+    if (a.esatta || !SottoMinimoNormale(a.probabilitaAttesa)) {
+        return ScriviSecondi(*m.tempi->attesaMedia);
+    }
+    return "< " + ScriviSignificative(DBL_MIN, 17) + " * " +
+           ScriviSecondi(*m.tempi->attesaDifferite);
+}
+
 void righeMisure(const Misure& m, std::vector<std::string>& righe) {
     const AttesaErlang& a = m.attesa;
     if (!a.stabile) {
@@ -216,7 +229,9 @@ void righeMisure(const Misure& m, std::vector<std::string>& righe) {
                        UgualeProbabilita(a.probabilitaAttesa, a.esatta));
     righe.emplace_back("occupazione = A / N\t= " + ScriviValore(a.occupazione));
     if (m.tempi) {
-        righe.emplace_back("ASA = C * durata / (N - A)\t= " + ScriviSecondi(*m.tempi->attesaMedia));
+        const std::string asa = scriviAsa(m);
+        righe.emplace_back(std::string("ASA = C * durata / (N - A)\t") +
+                           (asa.front() == '<' ? "" : "= ") + asa);
         righe.emplace_back("attesa di chi attende = durata / (N - A)\t= " +
                            ScriviSecondi(*m.tempi->attesaDifferite));
     }
@@ -335,7 +350,7 @@ void tabellaIntorno(std::int64_t trovati, const Richiesta& r, std::vector<std::s
         if (m.livello) {
             riga.push_back(ScriviProbabilita(m.livello->livello));
         }
-        riga.push_back(ScriviSecondi(*m.tempi->attesaMedia));
+        riga.push_back(scriviAsa(m));
         riga.push_back(ScriviValore(m.attesa.occupazione));
     }
     for (auto& riga : ColonneAllineate(celle)) {
@@ -361,12 +376,26 @@ std::string nessunaRisposta(const ObiettivoAttesa& obiettivo, double traffico) {
                : std::string("--livello: nessun numero di operatori raggiunge l'obiettivo");
 }
 
+// N given: only no traffic at all meets an ASA of 0, as some call always waits.
+std::string nessunTraffico(const ObiettivoAttesa& obiettivo, std::int64_t operatori) {
+    const std::string con = "con " + std::to_string(operatori) + " operatori";
+    return obiettivo.tipo == TipoObiettivo::attesaMedia
+               ? "--asa: " + con + " un'attesa media di " + ScriviSecondi(obiettivo.soglia) +
+                     " si ha solo senza traffico: con un traffico maggiore di 0 qualche "
+                     "chiamata attende sempre; serve un'ASA maggiore di zero"
+               : "--livello: " + con + " nessun traffico maggiore di 0 raggiunge l'obiettivo";
+}
+
 RispostaSottocomando rispostaOperatori(const Richiesta& r) {
     const ObiettivoAttesa& obiettivo = *r.obiettivo;
-    const auto trovati = CercaAgentiErlangC(*r.offerto.erlang, obiettivo);
+    const auto trovati =
+        r.offerto.erlangDigitato
+            ? CercaAgentiErlangC(*r.offerto.erlang, obiettivo, *r.offerto.erlangDigitato)
+            : CercaAgentiErlangC(*r.offerto.erlang, obiettivo);
     if (!trovati) {
         throw ErroreConversione(nessunaRisposta(obiettivo, *r.offerto.erlang));
     }
+    RifiutaOltreMassimo(trovati->agenti, "operatori", NomeOpzione(Opzione::operatori));
     std::vector<std::string> passaggi = righeRichiesta(r);
     passaggi.emplace_back("");
     passaggi.emplace_back("Ricerca del minimo N > A con " + condizione(obiettivo) + ":");
@@ -409,7 +438,7 @@ RispostaSottocomando rispostaTraffico(const Richiesta& r) {
     const ObiettivoAttesa& obiettivo = *r.obiettivo;
     const auto trovato = CercaTrafficoErlangC(*r.operatori, obiettivo);
     if (!trovato) {
-        throw ErroreConversione(nessunaRisposta(obiettivo, *r.offerto.erlang));
+        throw ErroreConversione(nessunTraffico(obiettivo, *r.operatori));
     }
     std::vector<std::string> passaggi = righeRichiesta(r);
     passaggi.emplace_back("");

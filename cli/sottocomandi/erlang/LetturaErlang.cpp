@@ -35,6 +35,34 @@ double arriviOra(std::string_view testo, bool datoMinuti) {
     return 60.0 / valore;
 }
 
+// A number as typed, digit for digit; a text the decimals do not read (a sign, a hexadecimal)
+// by the shortest decimal of its value, which is that value.
+Decimale decimaleScritto(std::string_view testo, std::string_view nome) {
+    if (const auto letto = LeggiDecimale(testo)) {
+        return *letto;
+    }
+    return DecimaleBreve(LeggiNumero(testo, nome));
+}
+
+// A = lambda * durata / 3600 on the decimals typed: lambda is ARRIVI, or 60 / ARRIVI with
+// --dato minuti; the duration its number times its unit's seconds.
+QuozienteDecimali erlangDigitato(std::string_view arrivi, bool datoMinuti,
+                                 std::string_view durata) {
+    QuozienteDecimali a;
+    const Decimale x = decimaleScritto(arrivi, NomeOpzione(Opzione::arrivi));
+    if (datoMinuti) {
+        a.fattori.push_back({60, 0});
+        a.divisori.push_back(x);
+    } else {
+        a.fattori.push_back(x);
+    }
+    const DurataScritta d = ScomponiDurata(durata);
+    a.fattori.push_back(decimaleScritto(d.numero, NomeOpzione(Opzione::durataMedia)));
+    a.fattori.push_back({static_cast<std::int64_t>(d.secondiUnita), 0});
+    a.divisori.push_back({3600, 0});
+    return a;
+}
+
 } // namespace
 
 bool TrafficoDato(const OpzioniSottocomando& opzioni) {
@@ -81,8 +109,20 @@ TrafficoOfferto LeggiTrafficoOfferto(const OpzioniSottocomando& opzioni) {
         offerto.erlang = erlang;
         offerto.arriviOra = lambda;
         offerto.minutiTraArrivi = 60.0 / lambda;
+        offerto.erlangDigitato =
+            erlangDigitato(*arrivi, DatoMinuti(opzioni), *opzioni.valore(Opzione::durataMedia));
     }
     return offerto;
+}
+
+void RifiutaOltreMassimo(std::int64_t trovati, std::string_view cosa, std::string_view opzione) {
+    if (static_cast<double>(trovati) <= massimoErlang) {
+        return;
+    }
+    throw ErroreConversione("la risposta sarebbe " + std::to_string(trovati) + " " +
+                            std::string(cosa) + ", oltre il massimo di " + massimo() + " " +
+                            std::string(cosa) + " (lo stesso di " + std::string(opzione) +
+                            "): nessuna risposta oltre quel limite");
 }
 
 double LeggiTraffico(std::string_view testo) {
@@ -118,6 +158,7 @@ std::int64_t LeggiOperatori(std::string_view testo) {
 
 double LeggiBlocco(std::string_view testo, std::string_view nome) {
     const double valore = LeggiNumero(testo, nome, true);
+    RifiutaUnoArrotondato(testo, nome, valore);
     // Below the normal doubles no blocking can be told from its neighbours.
     if (!(valore >= DBL_MIN && valore < 1.0)) {
         throw ErroreConversione(Citato(nome, testo) +
@@ -161,6 +202,7 @@ double LeggiOccupazioneMassima(std::string_view testo) {
 
 double LeggiRiduzione(std::string_view testo) {
     const double valore = LeggiNumero(testo, NomeOpzione(Opzione::riduzione), true);
+    RifiutaUnoArrotondato(testo, NomeOpzione(Opzione::riduzione), valore);
     if (!(valore >= 0.0 && valore < 1.0)) {
         throw ErroreConversione(Citato(NomeOpzione(Opzione::riduzione), testo) +
                                 " non e' ammesso: serve una frazione da 0 a 1 escluso (per "

@@ -83,9 +83,7 @@ bool sottoMinimoPossibile(const DistribuzionePoisson& d, std::int64_t da, std::i
 
 RispostaSottocomando ComandoTabella(const OpzioniSottocomando& opzioni) {
     RifiutaCsvConJson(opzioni);
-    if (opzioni.data(Opzione::virgola) && !opzioni.data(Opzione::csv)) {
-        throw ErroreUsoSottocomando("--virgola vale solo con --csv");
-    }
+    RifiutaVirgolaSenzaCsv(opzioni);
     RichiediValoriDopoTraffico(opzioni, 0, "");
     const GrandezzeTraffico g = GrandezzeDi(opzioni);
     const DistribuzionePoisson d(g.media);

@@ -2,25 +2,37 @@
 
 #include "poisson/TabellaPoisson.h"
 
+#include <cstdint>
 #include <ostream>
+#include <vector>
 
 namespace vantrelo {
 
-// How the rows of `vantrelo-calc tabella` are written as they are computed, one format to a
+// How the rows of a subcommand's table are written as they are computed, one format to a
 // writer: what goes before them, each row, and what closes them. Nothing here can fail but the
 // stream itself.
-class ScrittoreTabella {
+template <class Riga> class ScrittoreRighe {
 public:
-    ScrittoreTabella() = default;
-    ScrittoreTabella(const ScrittoreTabella&) = delete;
-    ScrittoreTabella& operator=(const ScrittoreTabella&) = delete;
-    ScrittoreTabella(ScrittoreTabella&&) = delete;
-    ScrittoreTabella& operator=(ScrittoreTabella&&) = delete;
-    virtual ~ScrittoreTabella() = default;
+    ScrittoreRighe() = default;
+    ScrittoreRighe(const ScrittoreRighe&) = delete;
+    ScrittoreRighe& operator=(const ScrittoreRighe&) = delete;
+    ScrittoreRighe(ScrittoreRighe&&) = delete;
+    ScrittoreRighe& operator=(ScrittoreRighe&&) = delete;
+    virtual ~ScrittoreRighe() = default;
 
     virtual void apri(std::ostream& uscita) = 0;
-    virtual void scriviRiga(std::ostream& uscita, const RigaTabella& riga) = 0;
+    virtual void scriviRiga(std::ostream& uscita, const Riga& riga) = 0;
     virtual void chiudi(std::ostream& uscita) = 0;
 };
+
+// `vantrelo-calc tabella`: k and its three probabilities.
+using ScrittoreTabella = ScrittoreRighe<RigaTabella>;
+
+// `vantrelo-calc erlang-b --tabella`: N lines and the traffic they carry at each blocking level.
+struct RigaTabellaErlangB {
+    std::int64_t linee = 0;
+    std::vector<double> traffici;
+};
+using ScrittoreTabellaErlangB = ScrittoreRighe<RigaTabellaErlangB>;
 
 } // namespace vantrelo

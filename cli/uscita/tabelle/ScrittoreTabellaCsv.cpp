@@ -6,16 +6,16 @@
 
 namespace vantrelo {
 
-ScrittoreTabellaCsv::ScrittoreTabellaCsv(bool virgola)
-    : virgola_(virgola), separatore_(virgola ? ';' : ',') {}
-
-void ScrittoreTabellaCsv::campo(const std::string& testo) {
-    const auto inizio = riga_.size();
-    riga_ += testo;
-    if (virgola_) {
-        std::replace(riga_.begin() + static_cast<std::ptrdiff_t>(inizio), riga_.end(), '.', ',');
+void AggiungiCampoCsv(std::string& riga, const std::string& testo, bool virgola) {
+    const auto inizio = riga.size();
+    riga += testo;
+    if (virgola) {
+        std::replace(riga.begin() + static_cast<std::ptrdiff_t>(inizio), riga.end(), '.', ',');
     }
 }
+
+ScrittoreTabellaCsv::ScrittoreTabellaCsv(bool virgola)
+    : virgola_(virgola), separatore_(virgola ? ';' : ',') {}
 
 void ScrittoreTabellaCsv::apri(std::ostream& uscita) {
     uscita << 'k' << separatore_ << 'p' << separatore_ << "cumulata" << separatore_ << "coda\n";
@@ -25,7 +25,7 @@ void ScrittoreTabellaCsv::scriviRiga(std::ostream& uscita, const RigaTabella& ri
     riga_ = std::to_string(riga.k);
     for (const double valore : {riga.probabilita, riga.cumulata, riga.coda}) {
         riga_ += separatore_;
-        campo(ScriviEsatto(valore));
+        AggiungiCampoCsv(riga_, ScriviEsatto(valore), virgola_);
     }
     riga_ += '\n';
     uscita << riga_;

@@ -9,6 +9,9 @@ namespace vantrelo {
 // The header k,p,cumulata,coda and one line a row, each value the shortest text that reads back
 // as the same double, also below the smallest normal double. With `virgola`, for spreadsheets
 // set to Italian: fields separated by ';' and the decimal comma.
+// Appends a field to a CSV line; with `virgola`, its decimal point becomes a comma.
+void AggiungiCampoCsv(std::string& riga, const std::string& testo, bool virgola);
+
 class ScrittoreTabellaCsv : public ScrittoreTabella {
 public:
     explicit ScrittoreTabellaCsv(bool virgola);
@@ -18,8 +21,6 @@ public:
     void chiudi(std::ostream& uscita) override;
 
 private:
-    void campo(const std::string& testo);
-
     bool virgola_;
     char separatore_;
     std::string riga_;

@@ -11,12 +11,20 @@ constexpr std::string_view chiusura = "]}";
 
 } // namespace
 
+void ApriRigheJson(std::ostream& uscita, const DocumentoJson& testa) {
+    const std::string testo = TestoJson(testa);
+    uscita << std::string_view(testo).substr(0, testo.size() - chiusura.size());
+}
+
+void ChiudiRigheJson(std::ostream& uscita) {
+    uscita << chiusura << '\n';
+}
+
 ScrittoreTabellaJson::ScrittoreTabellaJson(DocumentoJson testa, bool esatte)
     : testa_(std::move(testa)), esatte_(esatte) {}
 
 void ScrittoreTabellaJson::apri(std::ostream& uscita) {
-    const std::string testo = TestoJson(testa_);
-    uscita << std::string_view(testo).substr(0, testo.size() - chiusura.size());
+    ApriRigheJson(uscita, testa_);
 }
 
 void ScrittoreTabellaJson::scriviRiga(std::ostream& uscita, const RigaTabella& riga) {
@@ -33,7 +41,7 @@ void ScrittoreTabellaJson::scriviRiga(std::ostream& uscita, const RigaTabella& r
 }
 
 void ScrittoreTabellaJson::chiudi(std::ostream& uscita) {
-    uscita << chiusura << '\n';
+    ChiudiRigheJson(uscita);
 }
 
 } // namespace vantrelo

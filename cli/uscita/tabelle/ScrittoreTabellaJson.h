@@ -5,6 +5,11 @@
 
 namespace vantrelo {
 
+// A JSON answer whose last key is "righe", an empty array, written up to the opening of that
+// array, and then its closing with the object's: the rows go between, separated by commas.
+void ApriRigheJson(std::ostream& uscita, const DocumentoJson& testa);
+void ChiudiRigheJson(std::ostream& uscita);
+
 // The one JSON object of the answer, written in pieces: `testa` (the answer without its rows,
 // whose last key is "righe", an empty array) up to the opening of that array, then each row
 // {"k","p","cumulata","coda","sotto_minimo_normale"}, then the closing of both. Compact, on one
