@@ -45,11 +45,14 @@ set(impostazioni
   CCACHE_SLOPPINESS=pch_defines,time_macros
 )
 
-# ccache that cannot run, or cannot write its folder, would fail every compilation.
+# ccache that cannot run, or cannot write its folder, would fail every compilation: the bound
+# is written into the folder's own ccache.conf, where ccache -s run by hand finds it too.
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env ${impostazioni} ${VANTRELO_CCACHE_PROGRAMMA} --print-stats
+  COMMAND ${CMAKE_COMMAND} -E env ${impostazioni} ${VANTRELO_CCACHE_PROGRAMMA}
+    --max-size=${VANTRELO_CCACHE_MASSIMO}
   RESULT_VARIABLE esito OUTPUT_QUIET ERROR_VARIABLE errore)
 if(NOT esito EQUAL 0)
+  string(STRIP "${errore}" errore)
   message(STATUS "ccache: non funziona (${errore}), si compila senza cache")
   return()
 endif()
