@@ -31,7 +31,9 @@ set(impostazioni
   CCACHE_MAXSIZE=${VANTRELO_CCACHE_MASSIMO}
   # A clean clone in another folder finds what the last one compiled: the project's absolute
   # paths are hashed relative to the build folder, and debug information, which names that
-  # folder, does not keep an object from another clone out.
+  # folder, does not keep an object from another clone out. A path in a definition stays as
+  # it is (the window tests' QT_TESTCASE_BUILDDIR, VANTRELO_CALC_PERCORSO): those objects hold
+  # their own clone's folder, and are compiled again in another.
   CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
   CCACHE_NOHASHDIR=1
   # Debian's hardening flags map this folder to "." for reproducible objects: with the paths
