@@ -60,7 +60,7 @@ std::optional<FormaReale> LeggiFormaReale(std::string_view testo, std::string_vi
     return forma;
 }
 
-std::optional<std::int64_t> rileggiPercentuale(std::string_view testo,
+std::optional<std::int64_t> RileggiPercentuale(std::string_view testo,
                                                std::string_view separatore) {
     auto resto = testo;
     const bool negativo = resto.starts_with('-');

@@ -21,6 +21,6 @@ std::optional<FormaReale> LeggiFormaReale(std::string_view testo, std::string_vi
 
 // The count of a text of the percentage form, [-]integer[s 1 to 4 digits, the last not 0],
 // with no leading zero and no sign on zero; nothing for any other text.
-std::optional<std::int64_t> rileggiPercentuale(std::string_view testo, std::string_view separatore);
+std::optional<std::int64_t> RileggiPercentuale(std::string_view testo, std::string_view separatore);
 
 } // namespace vantrelo::fuzz

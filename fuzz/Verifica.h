@@ -31,7 +31,7 @@ inline std::string_view ComeMessaggio(std::string_view messaggio) {
 }
 
 // Stops the run on a broken property; libFuzzer then keeps the input as an artefact.
-[[noreturn]] inline void fallisci(const std::string& descrizione) {
+[[noreturn]] inline void Fallisci(const std::string& descrizione) {
     std::fprintf(stderr, "\n*** VERIFICA FALLITA: %s\n", descrizione.c_str());
     std::fflush(stderr);
     std::abort();
@@ -40,7 +40,7 @@ inline std::string_view ComeMessaggio(std::string_view messaggio) {
 // The description is built only on failure: the checks run millions of times.
 template <typename Descrizione> void Verifica(bool condizione, Descrizione&& descrizione) {
     if (!condizione) {
-        fallisci(descrizione());
+        Fallisci(descrizione());
     }
 }
 

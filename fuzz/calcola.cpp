@@ -113,7 +113,7 @@ public:
         : richiesta_(richiesta), separatore_(separatore), passaggi_(passaggi), ottenuto_(ottenuto) {
     }
 
-    template <typename Descrizione> void Verifica(bool condizione, Descrizione&& difetto) const {
+    template <typename Descrizione> void verifica(bool condizione, Descrizione&& difetto) const {
         fuzz::Verifica(condizione, [&] { return descrizione() + "\n  " + difetto(); });
     }
 
@@ -123,12 +123,12 @@ public:
     std::size_t verificaForma() const {
         const auto& righe = passaggi_.righe();
         const bool completo = ottenuto_.esito == Esito::risultato;
-        Verifica(righe.size() >= 5, [] { return "meno di cinque righe dopo lo svuotamento"; });
+        verifica(righe.size() >= 5, [] { return "meno di cinque righe dopo lo svuotamento"; });
         const std::array<std::string, 4> quantita = {"arrivi\t= ", "lambda\t= ", "x\t= ", "t\t= "};
         for (std::size_t i = 0; i < quantita.size(); ++i) {
             verificaReale(righe[i], quantita[i]);
         }
-        Verifica(righe[4].empty(), [] { return "la quinta riga non e' vuota"; });
+        verifica(righe[4].empty(), [] { return "la quinta riga non e' vuota"; });
         std::size_t termini = 0;
         while (5 + termini < righe.size() && righe[5 + termini].starts_with("P(k = ")) {
             verificaReale(righe[5 + termini], "P(k = " + std::to_string(termini) + ")\t= ");
@@ -136,48 +136,48 @@ public:
         }
         const std::size_t dopo = righe.size() - 5 - termini;
         if (!completo) {
-            Verifica(dopo == 0 || (dopo == 1 && righe.back().empty()),
+            verifica(dopo == 0 || (dopo == 1 && righe.back().empty()),
                      [] { return "righe estranee dopo i termini"; });
             return termini;
         }
-        Verifica(righe.size() == termini + 7,
+        verifica(righe.size() == termini + 7,
                  [&] { return std::to_string(termini) + " termini ma non termini + 7 righe"; });
-        Verifica(righe[termini + 5].empty(), [] { return "manca la riga vuota dopo i termini"; });
+        verifica(righe[termini + 5].empty(), [] { return "manca la riga vuota dopo i termini"; });
         const std::string& ultima = righe.back();
         const std::string inizio = "Probabilita' = ";
         const std::string fine = " %";
-        Verifica(ultima.starts_with(inizio) && ultima.ends_with(fine) &&
+        verifica(ultima.starts_with(inizio) && ultima.ends_with(fine) &&
                      ultima.size() > inizio.size() + fine.size(),
                  [] { return "riga della probabilita' non valida"; });
         const auto percentuale =
-            rileggiPercentuale(std::string_view(ultima).substr(
+            RileggiPercentuale(std::string_view(ultima).substr(
                                    inizio.size(), ultima.size() - inizio.size() - fine.size()),
                                separatore_.utf8);
-        Verifica(percentuale.has_value() && *percentuale >= 0 && *percentuale <= 1'000'000,
+        verifica(percentuale.has_value() && *percentuale >= 0 && *percentuale <= 1'000'000,
                  [] { return "percentuale fuori da [0, 100] o non valida"; });
         const auto risultato = LeggiFormaReale(ottenuto_.risultato, separatore_.utf8);
-        Verifica(risultato.has_value() && !risultato->generale,
+        verifica(risultato.has_value() && !risultato->generale,
                  [] { return "risultato non nella forma di visualizzazione"; });
         return termini;
     }
 
     void confronta(const CalcoloAtteso& atteso) const {
-        Verifica(ottenuto_.esito == atteso.esito, [&] { return "atteso " + nome(atteso.esito); });
-        Verifica(ottenuto_.messaggio == ComeMessaggio(atteso.messaggio),
+        verifica(ottenuto_.esito == atteso.esito, [&] { return "atteso " + nome(atteso.esito); });
+        verifica(ottenuto_.messaggio == ComeMessaggio(atteso.messaggio),
                  [&] { return "messaggio atteso " + Visibile(atteso.messaggio); });
-        Verifica(ottenuto_.risultato == atteso.risultato,
+        verifica(ottenuto_.risultato == atteso.risultato,
                  [&] { return "risultato atteso " + Visibile(atteso.risultato); });
         const bool svuotato = !passaggi_.chiamate().empty();
-        Verifica(svuotato == atteso.svuotato, [] { return "svuotamento diverso dall'atteso"; });
+        verifica(svuotato == atteso.svuotato, [] { return "svuotamento diverso dall'atteso"; });
         if (svuotato) {
-            Verifica(passaggi_.righe() == atteso.righe,
+            verifica(passaggi_.righe() == atteso.righe,
                      [&] { return "righe attese:" + elenco(atteso.righe); });
         }
     }
 
 private:
     void verificaReale(const std::string& riga, const std::string& inizio) const {
-        Verifica(
+        verifica(
             riga.starts_with(inizio) &&
                 LeggiFormaReale(std::string_view(riga).substr(inizio.size()), separatore_.utf8),
             [&] { return "riga non valida " + Visibile(riga); });
@@ -288,21 +288,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
 
     const Controllo controllo(richiesta, separatore, passaggi, ottenuto);
     const auto& chiamate = passaggi.chiamate();
-    controllo.Verifica(chiamate.empty() || chiamate.find('S', 1) == std::string::npos, [] {
+    controllo.verifica(chiamate.empty() || chiamate.find('S', 1) == std::string::npos, [] {
         return "righe aggiunte prima dello svuotamento o svuotate due volte";
     });
-    controllo.Verifica(!chiamate.empty() || passaggi.righe() == std::vector{rigaPrecedente},
+    controllo.verifica(!chiamate.empty() || passaggi.righe() == std::vector{rigaPrecedente},
                        [] { return "righe toccate senza svuotamento"; });
     const bool vuoto =
         richiesta.arrivi.empty() || richiesta.probabilita.empty() || richiesta.numero.empty();
-    controllo.Verifica((ottenuto.esito == Esito::mancanti) == vuoto,
+    controllo.verifica((ottenuto.esito == Esito::mancanti) == vuoto,
                        [] { return "esito mancanti senza un testo vuoto, o viceversa"; });
     const bool svuotato = !chiamate.empty();
     if (ottenuto.esito == Esito::mancanti || ottenuto.esito == Esito::erroreConversione) {
-        controllo.Verifica(!svuotato, [] { return "righe svuotate prima di un rifiuto"; });
+        controllo.verifica(!svuotato, [] { return "righe svuotate prima di un rifiuto"; });
     }
     if (ottenuto.esito == Esito::risultato) {
-        controllo.Verifica(svuotato, [] { return "calcolo completo senza svuotamento"; });
+        controllo.verifica(svuotato, [] { return "calcolo completo senza svuotamento"; });
     }
     if (svuotato) {
         controllo.verificaForma();

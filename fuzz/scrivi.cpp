@@ -71,7 +71,7 @@ void verificaScriviPercentuale(std::int64_t conteggio, const Separatore& separat
         return "ScriviPercentuale(" + std::to_string(conteggio) + ", separatore " +
                Visibile(separatore.utf8) + ") = " + Visibile(testo) + ": " + difetto;
     };
-    const auto riletto = rileggiPercentuale(testo, separatore.utf8);
+    const auto riletto = RileggiPercentuale(testo, separatore.utf8);
     Verifica(riletto.has_value(), [&] { return descrizione("forma non valida"); });
     Verifica(*riletto == conteggio,
              [&] { return descrizione("non si rilegge come il conteggio"); });

@@ -223,36 +223,36 @@ public:
         : comando_(comando), stato_(esecuzione.stato), uscita_(esecuzione.uscita),
           errori_(esecuzione.errori) {}
 
-    template <typename Descrizione> void Verifica(bool condizione, Descrizione&& difetto) const {
+    template <typename Descrizione> void verifica(bool condizione, Descrizione&& difetto) const {
         fuzz::Verifica(condizione, [&] { return descrizione() + "\n  " + difetto(); });
     }
 
     // Returns the error's message, if it is one.
     std::optional<std::string> verificaJson() const {
-        Verifica(!uscita_.empty() && uscita_.find('\n') == uscita_.size() - 1,
+        verifica(!uscita_.empty() && uscita_.find('\n') == uscita_.size() - 1,
                  [] { return "con --json serve una riga sola su stdout"; });
-        Verifica(errori_.empty(), [] { return "con --json stderr deve restare vuoto"; });
+        verifica(errori_.empty(), [] { return "con --json stderr deve restare vuoto"; });
         Json documento;
         try {
             documento = Json::parse(uscita_);
         } catch (const Json::exception& errore) {
-            Verifica(false, [&] { return std::string("JSON non valido: ") + errore.what(); });
+            verifica(false, [&] { return std::string("JSON non valido: ") + errore.what(); });
         }
         // Every answer begins with the same four keys, in order, and an error has its three.
         const bool riuscito = stato_ == 0;
-        Verifica(documento.is_object() && documento.size() >= (riuscito ? 4U : 3U),
+        verifica(documento.is_object() && documento.size() >= (riuscito ? 4U : 3U),
                  [] { return "non un oggetto JSON con la busta intera"; });
         const auto esito = documento.items().begin();
         const auto sottocomando = std::next(esito);
         const auto terza = std::next(sottocomando);
-        Verifica(esito.key() == "esito" && esito.value() == (riuscito ? "risultato" : "errore") &&
+        verifica(esito.key() == "esito" && esito.value() == (riuscito ? "risultato" : "errore") &&
                      sottocomando.key() == "sottocomando" &&
                      sottocomando.value() == comando_.parole.front(),
                  [] { return "la busta non comincia con esito e sottocomando giusti"; });
         if (!riuscito) {
             const auto& errore = documento["errore"];
-            Verifica(terza.key() == "errore", [] { return "la terza chiave non e' errore"; });
-            Verifica(documento.size() == 3 && errore.is_object() && errore.size() == 2 &&
+            verifica(terza.key() == "errore", [] { return "la terza chiave non e' errore"; });
+            verifica(documento.size() == 3 && errore.is_object() && errore.size() == 2 &&
                          errore.contains("tipo") && errore.contains("messaggio") &&
                          (stato_ == 2 ? errore["tipo"] == "uso"
                                       : errore["tipo"] == "valore" || errore["tipo"] == "file") &&
@@ -261,9 +261,9 @@ public:
             return errore["messaggio"].get<std::string>();
         }
         const auto passaggi = std::next(terza);
-        Verifica(terza.key() == "grandezze" && terza.value().is_object(),
+        verifica(terza.key() == "grandezze" && terza.value().is_object(),
                  [] { return "la terza chiave non e' l'oggetto grandezze"; });
-        Verifica(passaggi.key() == "passaggi" && passaggi.value().is_array() &&
+        verifica(passaggi.key() == "passaggi" && passaggi.value().is_array() &&
                      std::all_of(passaggi.value().begin(), passaggi.value().end(),
                                  [](const Json& riga) { return riga.is_string(); }),
                  [] { return "la quarta chiave non e' passaggi, un elenco di righe"; });
@@ -276,16 +276,16 @@ public:
 
     std::optional<std::string> verificaTesto() const {
         if (stato_ != 0) {
-            Verifica(uscita_.empty(), [] { return "un errore senza --json scrive su stdout"; });
+            verifica(uscita_.empty(), [] { return "un errore senza --json scrive su stdout"; });
             const std::string inizio = "vantrelo-calc " + comando_.parole.front() + ": ";
-            Verifica(errori_.starts_with(inizio) && errori_.ends_with('\n'),
+            verifica(errori_.starts_with(inizio) && errori_.ends_with('\n'),
                      [&] { return "stderr non comincia con " + Visibile(inizio); });
-            Verifica(stato_ != 2 || errori_.find("\nUso: ") != std::string::npos,
+            verifica(stato_ != 2 || errori_.find("\nUso: ") != std::string::npos,
                      [] { return "un errore d'uso senza l'uso"; });
             return errori_.substr(inizio.size(), errori_.find('\n') - inizio.size());
         }
-        Verifica(errori_.empty(), [] { return "una risposta con qualcosa su stderr"; });
-        Verifica(uscita_.empty() || uscita_.ends_with('\n'),
+        verifica(errori_.empty(), [] { return "una risposta con qualcosa su stderr"; });
+        verifica(uscita_.empty() || uscita_.ends_with('\n'),
                  [] { return "stdout non finisce con un a capo"; });
         std::istringstream flusso(uscita_);
         std::string riga;
@@ -315,15 +315,15 @@ private:
                 bool mediaNulla) const {
         if (valore.is_number_float()) {
             const double numero = valore.get<double>();
-            Verifica(!(numero == 0.0 && std::signbit(numero)),
+            verifica(!(numero == 0.0 && std::signbit(numero)),
                      [&] { return "-0 in " + Visibile(dove); });
         }
         if (probabilita) {
-            Verifica(valore.is_number() || valore.is_array() || valore.is_object(),
+            verifica(valore.is_number() || valore.is_array() || valore.is_object(),
                      [&] { return "probabilita' non numerica (NaN?) in " + Visibile(dove); });
             if (valore.is_number()) {
                 const double p = valore.get<double>();
-                Verifica(p >= 0.0 && p <= 1.0,
+                verifica(p >= 0.0 && p <= 1.0,
                          [&] { return "probabilita' fuori da [0, 1] in " + Visibile(dove); });
             }
         }
@@ -347,7 +347,7 @@ private:
             return;
         }
         const auto& bandiera = oggetto["sotto_minimo_normale"];
-        Verifica(bandiera.is_boolean(),
+        verifica(bandiera.is_boolean(),
                  [&] { return "sotto_minimo_normale non booleano in " + Visibile(dove); });
         bool sotto = false;
         bool minuscola = false;
@@ -360,7 +360,7 @@ private:
                 minuscola = minuscola || (p > 0.0 && p < DBL_MIN);
             }
         }
-        Verifica(bandiera.get<bool>() ? sotto && !mediaNulla : !minuscola, [&] {
+        verifica(bandiera.get<bool>() ? sotto && !mediaNulla : !minuscola, [&] {
             return "sotto_minimo_normale contraddice le probabilita' in " + Visibile(dove);
         });
     }
@@ -380,7 +380,7 @@ private:
         };
         const auto dentro = [&](std::string_view testo, double massimo) {
             const auto valore = numero(testo);
-            Verifica(valore && *valore >= 0.0 && *valore <= massimo && !std::signbit(*valore), [&] {
+            verifica(valore && *valore >= 0.0 && *valore <= massimo && !std::signbit(*valore), [&] {
                 return "valore fuori da [0, " + ScriviEsatto(massimo) + "] nella riga " +
                        Visibile(riga);
             });
@@ -402,7 +402,7 @@ private:
             if (csv == ';') {
                 std::replace(conPunto.begin(), conPunto.end(), ',', '.');
             }
-            Verifica(std::count(riga.begin(), riga.end(), csv) == 3,
+            verifica(std::count(riga.begin(), riga.end(), csv) == 3,
                      [&] { return "riga CSV senza quattro campi: " + Visibile(riga); });
             std::string_view resto = conPunto;
             resto.remove_prefix(resto.find(csv) + 1);
@@ -448,11 +448,11 @@ Esecuzione esegui(const ComandoProvato& comando) {
 std::optional<std::string> verifica(const ComandoProvato& comando, const Esecuzione& esecuzione) {
     const Controllo controllo(comando, esecuzione);
     const int stato = esecuzione.stato;
-    controllo.Verifica(stato == 0 || stato == 1 || stato == 2,
+    controllo.verifica(stato == 0 || stato == 1 || stato == 2,
                        [] { return "stato fuori da 0, 1, 2"; });
     if (controllo.aiuto()) {
         const auto& p = comando.parole;
-        controllo.Verifica(std::find(p.begin(), p.end(), "--help") != p.end() ||
+        controllo.verifica(std::find(p.begin(), p.end(), "--help") != p.end() ||
                                std::find(p.begin(), p.end(), "-h") != p.end(),
                            [] { return "l'aiuto senza --help"; });
         return std::nullopt;
@@ -469,7 +469,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     ImpostazioniCorrenti().separatoreDecimale = U'.';
     std::string modello = (std::filesystem::temp_directory_path() / "vantrelo-fuzz-XXXXXX");
     if (mkdtemp(modello.data()) == nullptr) {
-        fallisci("impossibile creare la cartella di lavoro in " + modello);
+        Fallisci("impossibile creare la cartella di lavoro in " + modello);
     }
     cartella() = modello;
     std::atexit(rimuoviCartella);
@@ -503,7 +503,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     const bool incompatibile =
         inJson.stato == 2 && messaggioJson && messaggioJson->find("--json") != std::string::npos;
     Controllo(conJson, inJson)
-        .Verifica(incompatibile ||
+        .verifica(incompatibile ||
                       (inJson.stato == esecuzione.stato && (!ascii || messaggio == messaggioJson)),
                   [&] {
                       return "senza --json lo stato e' " + std::to_string(esecuzione.stato) +

@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 namespace vantrelo {
-namespace {
+
+// The benchmarks are visible functions: Google Benchmark names each after its function, and
+// bench/confronto-scipy picks them by those names.
 
 // vantrelo-calc capacita with m = 1e6 and RISCHIO = 1e-9: the search on the exact tail, from the
 // Cornish-Fisher estimate.
@@ -49,5 +51,4 @@ void TabellaDiecimila(benchmark::State& stato) {
 }
 BENCHMARK(TabellaDiecimila)->Unit(benchmark::kMicrosecond);
 
-} // namespace
 } // namespace vantrelo

@@ -14,6 +14,11 @@ constexpr double traffico = 1e5;
 const ObiettivoAttesa ottantaVenti{TipoObiettivo::livelloServizio, 0.8, 20, 180, {}};
 const ObiettivoAttesa asaVenti{TipoObiettivo::attesaMedia, 0.0, 20, 180, {}};
 
+} // namespace
+
+// The benchmarks are visible functions: Google Benchmark names each after its function, and
+// bench/confronto-scipy picks them by those names.
+
 // B alone, as the searches evaluate it: N at the load, N real, A twice N (continued fraction).
 void BloccoDiretto(benchmark::State& stato) {
     const double linee = static_cast<double>(stato.range(0)) / 2.0;
@@ -104,8 +109,6 @@ void PersonaleTrentaPerCento(benchmark::State& stato) {
     }
 }
 BENCHMARK(PersonaleTrentaPerCento);
-
-} // namespace
 
 // erlang-b --tabella --linee-da 9995001 --linee-a 10000000 --blocchi 0.001: 5,000 cells, each a
 // whole search as the table asked them one by one, and as one column from the neighbours'

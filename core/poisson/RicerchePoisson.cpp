@@ -22,8 +22,8 @@ namespace politiche = boost::math::policies;
 // An estimate only gives the starting point of an exact search: a poor value costs steps, never
 // a wrong answer. So it is computed in plain double precision, the fastest way Boost has, where
 // that lands within a double or two of the answer.
-template <bool doppia>
-using PoliticaStima = politiche::policy<politiche::promote_double<!doppia>,
+template <bool Doppia>
+using PoliticaStima = politiche::policy<politiche::promote_double<!Doppia>,
                                         politiche::underflow_error<politiche::ignore_error>,
                                         politiche::denorm_error<politiche::ignore_error>,
                                         politiche::evaluation_error<politiche::ignore_error>,

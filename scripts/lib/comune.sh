@@ -102,21 +102,46 @@ versione_progetto() { # build-folder
   voce_cache "$1" CMAKE_PROJECT_VERSION
 }
 
+# What ccache did for the compilations since registro_cache was made: " (cache: N %)", the
+# share of them found in the cache, or nothing if none went through it. Each stage counts in a
+# log of its own (ccache's stats_log, passed down to the compilations through the environment),
+# so that another build on the machine, sharing the cache, does not mix its figures in.
+registro_cache() {
+  command -v ccache >/dev/null || return 0
+  if [[ -z ${_registro_cache:-} ]]; then
+    _registro_cache=$(mktemp)
+    alla_fine "rm -f '$_registro_cache'"
+  fi
+  : >"$_registro_cache"
+  export CCACHE_STATSLOG=$_registro_cache
+}
+resa_cache() {
+  [[ -n ${CCACHE_STATSLOG:-} && -s $CCACHE_STATSLOG ]] || return 0
+  local trovate mancate
+  trovate=$(grep -cxE '(direct|preprocessed)_cache_hit' "$CCACHE_STATSLOG" || true)
+  mancate=$(grep -cx 'cache_miss' "$CCACHE_STATSLOG" || true)
+  ((trovate + mancate > 0)) || return 0
+  printf ' (cache: %d %%)' $((100 * trovate / (trovate + mancate)))
+}
+
 # Runs one named stage of a longer script that stops at the first failure (set -e), and says
-# how long it took; a failed stage is named when the script ends, and listed there after those
-# run before it. riepilogo_fasi lists the stages run so far with their times.
+# how long it took, and for a stage that compiled, what the compiler cache found; a failed
+# stage is named when the script ends, and listed there after those run before it.
+# riepilogo_fasi lists the stages run so far with their times.
 fase() { # name command [arguments]
   _fase=$1
   _inizio_fase=$SECONDS
   _attesa_fase=0
   shift
   echo "== $_fase"
+  registro_cache
   "$@"
   # Time spent waiting for a job in the background (sfondo.sh) is not the stage's own work.
-  local durata=$((SECONDS - _inizio_fase - _attesa_fase)) attesa=""
+  local durata=$((SECONDS - _inizio_fase - _attesa_fase)) attesa="" cache
   ((_attesa_fase == 0)) || attesa=" (+ $_attesa_fase s di attesa del lavoro in sottofondo)"
-  _fasi+=("$(printf '%5d s  %s%s' "$durata" "$_fase" "$attesa")")
-  echo "== $_fase: $durata s$attesa"
+  cache=$(resa_cache)
+  _fasi+=("$(printf '%5d s  %s%s%s' "$durata" "$_fase" "$cache" "$attesa")")
+  echo "== $_fase: $durata s$cache$attesa"
   _fase=""
 }
 

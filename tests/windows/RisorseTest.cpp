@@ -69,8 +69,8 @@ private:
 
 class Risorse : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_NE(modulo.get(), nullptr) << GetLastError(); }
-    ModuloDati modulo;
+    void SetUp() override { ASSERT_NE(modulo_.get(), nullptr) << GetLastError(); }
+    ModuloDati modulo_;
 };
 
 std::uint16_t parola(std::span<const std::uint8_t> byte, std::size_t posizione) {
@@ -85,11 +85,11 @@ std::uint32_t doppiaParola(std::span<const std::uint8_t> byte, std::size_t posiz
 // The icon: one group, MAINICON, of one 48 x 48 image in 24 bits.
 
 TEST_F(Risorse, MainIconHaUnaSolaImmagine48x48A24Bit) {
-    EXPECT_EQ(modulo.nomi(RT_GROUP_ICON), std::vector<std::wstring>{L"MAINICON"});
-    EXPECT_EQ(modulo.nomi(RT_ICON).size(), 1U);
+    EXPECT_EQ(modulo_.nomi(RT_GROUP_ICON), std::vector<std::wstring>{L"MAINICON"});
+    EXPECT_EQ(modulo_.nomi(RT_ICON).size(), 1U);
 
     // GRPICONDIR: reserved, type 1 (icon), count; then 14-byte entries.
-    const auto gruppo = modulo.risorsa(L"MAINICON", RT_GROUP_ICON);
+    const auto gruppo = modulo_.risorsa(L"MAINICON", RT_GROUP_ICON);
     ASSERT_EQ(gruppo.size(), 6U + 14U);
     EXPECT_EQ(parola(gruppo, 0), 0);
     EXPECT_EQ(parola(gruppo, 2), 1);
@@ -102,7 +102,7 @@ TEST_F(Risorse, MainIconHaUnaSolaImmagine48x48A24Bit) {
     const std::uint16_t identificativo = parola(voce, 12);
 
     // The image itself, a DIB: its header says the same.
-    const auto immagine = modulo.risorsa(MAKEINTRESOURCEW(identificativo), RT_ICON);
+    const auto immagine = modulo_.risorsa(MAKEINTRESOURCEW(identificativo), RT_ICON);
     ASSERT_GE(immagine.size(), sizeof(BITMAPINFOHEADER));
     EXPECT_EQ(doppiaParola(voce, 8), immagine.size());
     BITMAPINFOHEADER intestazione{};
@@ -113,7 +113,7 @@ TEST_F(Risorse, MainIconHaUnaSolaImmagine48x48A24Bit) {
     EXPECT_EQ(intestazione.biCompression, static_cast<DWORD>(BI_RGB));
 
     // And the system makes an icon of it.
-    HICON icona = static_cast<HICON>(LoadImageW(modulo.get(), L"MAINICON", IMAGE_ICON, 48, 48, 0));
+    HICON icona = static_cast<HICON>(LoadImageW(modulo_.get(), L"MAINICON", IMAGE_ICON, 48, 48, 0));
     EXPECT_NE(icona, nullptr);
     if (icona != nullptr) {
         DestroyIcon(icona);
@@ -138,7 +138,7 @@ std::vector<std::uint8_t> bloccoVersione() {
 }
 
 TEST_F(Risorse, ParteFissaDellaVersione) {
-    EXPECT_EQ(modulo.nomi(RT_VERSION), std::vector<std::wstring>{L"#1"});
+    EXPECT_EQ(modulo_.nomi(RT_VERSION), std::vector<std::wstring>{L"#1"});
     std::vector<std::uint8_t> blocco = bloccoVersione();
     ASSERT_FALSE(blocco.empty());
     void* valore = nullptr;
@@ -190,7 +190,7 @@ std::u16string inUtf16(const char* testo) {
 }
 
 TEST_F(Risorse, StringheDel040904E4NelLoroOrdine) {
-    const auto byte = modulo.risorsa(MAKEINTRESOURCEW(1), RT_VERSION);
+    const auto byte = modulo_.risorsa(MAKEINTRESOURCEW(1), RT_VERSION);
     ASSERT_FALSE(byte.empty());
     const VoceVersione radice = LeggiVersione(byte);
     EXPECT_EQ(radice.chiave, u"VS_VERSION_INFO");
@@ -246,8 +246,8 @@ TEST(LetturaVersione, BloccoTroncatoDaErrore) {
 // The manifest: the file of assets/, byte for byte, and what it has to say.
 
 TEST_F(Risorse, ManifestoComeIlFile) {
-    EXPECT_EQ(modulo.nomi(RT_MANIFEST), std::vector<std::wstring>{L"#1"});
-    const auto byte = modulo.risorsa(MAKEINTRESOURCEW(1), RT_MANIFEST);
+    EXPECT_EQ(modulo_.nomi(RT_MANIFEST), std::vector<std::wstring>{L"#1"});
+    const auto byte = modulo_.risorsa(MAKEINTRESOURCEW(1), RT_MANIFEST);
     const std::string manifesto(byte.begin(), byte.end());
 
     std::ifstream file(VANTRELO_MANIFESTO_PERCORSO, std::ios::binary);
