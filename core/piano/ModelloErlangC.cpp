@@ -1,0 +1,23 @@
+#include "piano/ModelloErlangC.h"
+
+namespace vantrelo {
+
+std::optional<RispostaIntervallo> ModelloErlangC::rispondi(const DomandaIntervallo& domanda) const {
+    ObiettivoAttesa obiettivo = obiettivo_;
+    obiettivo.durataMedia = domanda.durataMedia;
+    const auto trovati = CercaAgentiErlangC(domanda.traffico, obiettivo);
+    if (!trovati) {
+        return std::nullopt;
+    }
+    RispostaIntervallo risposta;
+    risposta.operatori = trovati->agenti;
+    if (obiettivo.tipo == TipoObiettivo::livelloServizio) {
+        risposta.livelloServizio = trovati->livello.livello;
+    }
+    // N > A: the queue is stable, and its mean wait is known.
+    risposta.attesaMedia = trovati->tempi.attesaMedia.value_or(0.0);
+    risposta.occupazione = trovati->attesa.occupazione;
+    return risposta;
+}
+
+} // namespace vantrelo
