@@ -77,7 +77,12 @@ std::size_t sequenzaUtf8(std::string_view testo) {
 // which no UTF-8 sequence holds, so a field can be checked after the record is cut.
 void controllaTesto(std::string_view campo, std::size_t riga, std::size_t indice) {
     for (std::size_t i = 0; i < campo.size();) {
-        if (campo[i] == '\0') {
+        const auto byte = static_cast<unsigned char>(campo[i]);
+        if (byte != 0 && byte < 0x80) {
+            ++i;
+            continue;
+        }
+        if (byte == 0) {
             throw ErroreCsv(riga, indice,
                             "il file contiene un byte NUL: non e' un file di testo CSV");
         }

@@ -208,8 +208,7 @@ double leggiDurataCella(std::string_view cella, const ColonnaLetta& colonna, std
 // The cell of `colonna` in `record`, or a missing cell's fault.
 const std::string& cella(const RecordCsv& record, const ColonnaLetta& colonna) {
     if (colonna.indice >= record.campi.size()) {
-        throw ErroreConversione(dove(record.riga, colonna.nome) +
-                                ": manca la cella (la riga ne ha " +
+        throw ErroreConversione(colonna.nome + ": manca la cella (la riga ne ha " +
                                 std::to_string(record.campi.size()) + ", l'intestazione ne ha " +
                                 std::to_string(colonna.indice + 1) + " fino a questa)");
     }
@@ -226,12 +225,13 @@ std::string scriviSecondiIntervallo(double secondi) {
 
 // The rows' starts grow: each after the one before.
 void controllaOrdine(const RigaPrevisione& riga, const RigaPrevisione& prima, bool conDate,
-                     const std::string& nome) {
+                     std::string_view colonna) {
     const std::int64_t adesso = riga.giorno * 86400 + riga.secondi;
     const std::int64_t prec = prima.giorno * 86400 + prima.secondi;
     if (adesso > prec) {
         return;
     }
+    const std::string nome = dove(riga.riga, colonna);
     const std::string rigaPrima =
         " della riga " + std::to_string(prima.riga) + " ('" + prima.inizio + "')";
     if (adesso == prec) {
@@ -262,51 +262,62 @@ std::pair<RigaPrevisione, bool> leggiRiga(const RecordCsv& record, const Intesta
     }
     RigaPrevisione riga;
     riga.riga = record.riga;
-    const ColonnaLetta& colInizio = *intestazione.inizio;
-    riga.inizio = cella(record, colInizio);
-    const InizioIntervallo inizio = LeggiInizio(riga.inizio, dove(record.riga, colInizio.nome));
-    riga.giorno = inizio.giorno;
-    riga.secondi = inizio.secondi;
-    const ColonnaLetta& colChiamate = *intestazione.chiamate;
-    riga.chiamate =
-        leggiChiamate(cella(record, colChiamate), dove(record.riga, colChiamate.nome), separatore);
-    const auto durata = [&](const std::optional<ColonnaLetta>& colonna) -> std::optional<double> {
-        if (!colonna || cella(record, *colonna).empty()) {
-            return std::nullopt;
+    bool conData = false;
+    std::optional<double> durataMedia;
+    // The cells' readers name the column alone; the line is added here, only on a fault (a
+    // million rows would otherwise build their messages' beginnings for nothing).
+    try {
+        const ColonnaLetta& colInizio = *intestazione.inizio;
+        riga.inizio = cella(record, colInizio);
+        const InizioIntervallo inizio = LeggiInizio(riga.inizio, colInizio.nome);
+        riga.giorno = inizio.giorno;
+        riga.secondi = inizio.secondi;
+        conData = inizio.conData;
+        const ColonnaLetta& colChiamate = *intestazione.chiamate;
+        riga.chiamate = leggiChiamate(cella(record, colChiamate), colChiamate.nome, separatore);
+        const auto durata =
+            [&](const std::optional<ColonnaLetta>& colonna) -> std::optional<double> {
+            if (!colonna || cella(record, *colonna).empty()) {
+                return std::nullopt;
+            }
+            return leggiDurataCella(cella(record, *colonna), *colonna, colonna->nome, separatore);
+        };
+        durataMedia = durata(intestazione.durataMedia);
+        if (!durataMedia && intestazione.durataMedia && !regole.durataMedia) {
+            throw ErroreConversione(intestazione.durataMedia->nome +
+                                    ": manca il valore, e non c'e' --durata-media DURATA per le "
+                                    "righe senza");
         }
-        return leggiDurataCella(cella(record, *colonna), *colonna, dove(record.riga, colonna->nome),
-                                separatore);
-    };
-    const auto durataMedia = durata(intestazione.durataMedia);
+        if (durataMedia == 0.0) {
+            throw ErroreConversione(intestazione.durataMedia->nome +
+                                    ": una chiamata di durata 0 non occupa nessuno; serve una "
+                                    "durata maggiore di zero");
+        }
+        riga.pazienza = durata(intestazione.pazienza);
+    } catch (const ErroreConversione& errore) {
+        throw ErroreConversione("riga " + std::to_string(record.riga) + ", colonna " +
+                                errore.what());
+    }
     if (!durataMedia && !regole.durataMedia) {
-        throw ErroreConversione(
-            intestazione.durataMedia
-                ? dove(record.riga, intestazione.durataMedia->nome) +
-                      ": manca il valore, e non c'e' --durata-media DURATA per le righe senza"
-                : "riga " + std::to_string(record.riga) +
-                      ": manca la durata media delle chiamate: una colonna durata_media_s (o "
-                      "durata_media con l'unita' in ogni valore), oppure --durata-media DURATA");
+        throw ErroreConversione("riga " + std::to_string(record.riga) +
+                                ": manca la durata media delle chiamate: una colonna "
+                                "durata_media_s (o durata_media con l'unita' in ogni valore), "
+                                "oppure --durata-media DURATA");
     }
     riga.durataMedia = durataMedia.value_or(regole.durataMedia.value_or(0.0));
-    if (riga.durataMedia == 0.0) {
-        throw ErroreConversione(
-            dove(record.riga, intestazione.durataMedia ? intestazione.durataMedia->nome
-                                                       : std::string("durata_media")) +
-            ": una chiamata di durata 0 non occupa nessuno; serve una durata maggiore di zero");
-    }
-    riga.pazienza = durata(intestazione.pazienza);
     if (!riga.pazienza) {
         riga.pazienza = regole.pazienza;
     }
-    return {std::move(riga), inizio.conData};
+    return {std::move(riga), conData};
 }
 
 // A file of one day writes no dates, one of several days writes them all.
 void controllaDate(const RigaPrevisione& riga, bool conData, const Previsione& previsione,
-                   const std::string& nome) {
+                   std::string_view colonna) {
     if (conData == previsione.conDate) {
         return;
     }
+    const std::string nome = dove(riga.riga, colonna);
     const RigaPrevisione& prima = previsione.righe.front();
     throw ErroreConversione(Citato(nome, riga.inizio) +
                             (conData ? " ha la data, e la riga " : " non ha la data, e la riga ") +
@@ -409,9 +420,9 @@ Previsione LeggiPrevisione(std::string_view testo, const RegolePrevisione& regol
             if (previsione.righe.empty()) {
                 previsione.conDate = conData;
             } else {
-                const std::string nome = dove(riga.riga, intestazione.inizio->nome);
-                controllaDate(riga, conData, previsione, nome);
-                controllaOrdine(riga, previsione.righe.back(), previsione.conDate, nome);
+                const std::string& colonna = intestazione.inizio->nome;
+                controllaDate(riga, conData, previsione, colonna);
+                controllaOrdine(riga, previsione.righe.back(), previsione.conDate, colonna);
             }
             previsione.righe.push_back(std::move(riga));
         }

@@ -2,7 +2,9 @@
 
 #include "comune/Errori.h"
 
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -318,27 +320,28 @@ TEST(LetturaPrevisione, OgniGuastoDiceRigaEColonna) {
 
 // A plan holds a million rows; one more is refused, naming the line and the limit.
 TEST(LetturaPrevisione, UnMilioneDiRigheAlPiu) {
-    std::string testo = "inizio,chiamate,durata_media_s\n";
+    // The shortest rows that a million of can hold: quarters of an hour over 28 years.
+    std::string testo = "inizio,chiamate\n";
     const auto primo = std::chrono::sys_days(std::chrono::year(2027) / 1 / 1);
     const auto riga = [&](std::size_t i) {
-        const auto giorno = primo + std::chrono::days(i / 96);
-        const std::chrono::year_month_day ymd(giorno);
+        const std::chrono::year_month_day giorno(primo + std::chrono::days(i / 96));
         const std::size_t quarto = i % 96;
-        char testoRiga[64];
-        std::snprintf(testoRiga, sizeof testoRiga, "%04d-%02u-%02u %02zu:%02zu,0,180\n",
-                      static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                      static_cast<unsigned>(ymd.day()), quarto / 4, quarto % 4 * 15);
-        return std::string(testoRiga);
+        std::array<char, 32> testoRiga{};
+        std::snprintf(testoRiga.data(), testoRiga.size(), "%u/%u/%d %zu:%02zu,0\n",
+                      static_cast<unsigned>(giorno.day()), static_cast<unsigned>(giorno.month()),
+                      static_cast<int>(giorno.year()), quarto / 4, quarto % 4 * 15);
+        return std::string(testoRiga.data());
     };
     for (std::size_t i = 0; i < righeMassimePrevisione; ++i) {
         testo += riga(i);
     }
-    const Previsione piena = LeggiPrevisione(testo, {});
+    const RegolePrevisione regole{std::nullopt, 180.0, std::nullopt};
+    const Previsione piena = LeggiPrevisione(testo, regole);
     EXPECT_EQ(piena.righe.size(), righeMassimePrevisione);
     EXPECT_EQ(piena.durataIntervallo, 900.0);
     testo += riga(righeMassimePrevisione);
     try {
-        LeggiPrevisione(testo, {});
+        LeggiPrevisione(testo, regole);
         ADD_FAILURE() << "nessun errore";
     } catch (const ErroreConversione& errore) {
         EXPECT_EQ(std::string(errore.what()),
