@@ -75,7 +75,7 @@ void verificaPrevisione(const Previsione& p) {
             continue;
         }
         const RigaPrevisione& prima = p.righe[i - 1];
-        const double distanza =
+        const auto distanza =
             static_cast<double>((r.giorno - prima.giorno) * 86400 + r.secondi - prima.secondi);
         Verifica(r.riga > prima.riga && distanza >= p.durataIntervallo, [&] {
             return "la riga " + std::to_string(r.riga) + " non viene dopo la " +

@@ -101,7 +101,7 @@ void controllaTesto(std::string_view campo, std::size_t riga, std::size_t indice
 LettoreCsv::LettoreCsv(std::string_view testo) : testo_(testo) {
     if (testo_.starts_with("\xFF\xFE") || testo_.starts_with("\xFE\xFF")) {
         throw ErroreCsv(1, 0,
-                        "il file e' in UTF-16 (\"Testo Unicode\"): salvalo come \"CSV UTF-8\"");
+                        R"(il file e' in UTF-16 ("Testo Unicode"): salvalo come "CSV UTF-8")");
     }
     if (testo_.starts_with(bom)) {
         testo_.remove_prefix(bom.size());

@@ -82,7 +82,11 @@ TEST(InizioIntervallo, OgniGuasto) {
             LeggiInizio(testo, "riga 4, colonna inizio");
             ADD_FAILURE() << "nessun errore";
         } catch (const ErroreConversione& errore) {
-            EXPECT_EQ(errore.what(), "riga 4, colonna inizio: '" + testo + "'" + motivo);
+            std::string atteso = "riga 4, colonna inizio: '";
+            atteso += testo;
+            atteso += "'";
+            atteso += motivo;
+            EXPECT_EQ(errore.what(), atteso);
         }
     }
 }
