@@ -5,8 +5,8 @@
 
 namespace vantrelo {
 
-// A file a subcommand was asked to write and could not: exit status 1, "tipo":"file". The
-// message, in Italian, names the file, says why and what to do instead.
+// A file a subcommand was asked to write or read and could not: exit status 1, "tipo":"file".
+// The message, in Italian, names the file, says why and what to do instead.
 class ErroreFileSottocomando : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
