@@ -106,6 +106,16 @@ LettoreCsv::LettoreCsv(std::string_view testo) : testo_(testo) {
     if (testo_.starts_with(bom)) {
         testo_.remove_prefix(bom.size());
     }
+    // Excel's first line "sep=;" names the separator, and is no record.
+    const auto fine = testo_.find_first_of("\r\n");
+    const std::string_view prima = testo_.substr(0, fine);
+    if (prima.size() == 5 && (prima.starts_with("sep=") || prima.starts_with("SEP=")) &&
+        std::string_view(";,\t").find(prima[4]) != std::string_view::npos) {
+        separatore_ = prima[4];
+        posizione_ = prima.size();
+        fineRiga();
+        return;
+    }
     separatore_ = separatoreDi(testo_);
 }
 

@@ -11,7 +11,8 @@ namespace vantrelo {
 // The records of a CSV text as spreadsheets write them (RFC 4180): fields between separators,
 // a field in double quotes holding separators, line ends and "" for a quote. The separator is
 // ',', ';' or a tab, whichever the first line holds most of (outside quotes; ';' before a tab
-// before ',' on a tie): that line is the header. Read as well: UTF-8 with or without its BOM,
+// before ',' on a tie): that line is the header, unless it is Excel's "sep=;", which names
+// the separator. Read as well: UTF-8 with or without its BOM,
 // CRLF, LF or a lone CR at the ends of lines, blanks around a field (not inside quotes).
 // Records with nothing in them (blank lines, a row of bare separators) are skipped.
 

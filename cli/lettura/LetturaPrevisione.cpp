@@ -205,14 +205,20 @@ double leggiDurataCella(std::string_view cella, const ColonnaLetta& colonna, std
     return citandoScritto(nome, cella, letto + colonna.unita.value_or(""), leggi);
 }
 
-// The cell of `colonna` in `record`, or a missing cell's fault.
-const std::string& cella(const RecordCsv& record, const ColonnaLetta& colonna) {
+// The cell of `colonna` in `record` without the blanks around it (quotes keep them), or a
+// missing cell's fault.
+std::string_view cella(const RecordCsv& record, const ColonnaLetta& colonna) {
     if (colonna.indice >= record.campi.size()) {
         throw ErroreConversione(colonna.nome + ": manca la cella (la riga ne ha " +
                                 std::to_string(record.campi.size()) + ", l'intestazione ne ha " +
                                 std::to_string(colonna.indice + 1) + " fino a questa)");
     }
-    return record.campi[colonna.indice];
+    const std::string_view testo = record.campi[colonna.indice];
+    const auto inizio = testo.find_first_not_of(" \t");
+    if (inizio == std::string_view::npos) {
+        return {};
+    }
+    return testo.substr(inizio, testo.find_last_not_of(" \t") - inizio + 1);
 }
 
 std::string scriviSecondiIntervallo(double secondi) {

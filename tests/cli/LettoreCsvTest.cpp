@@ -75,6 +75,14 @@ TEST(LettoreCsv, LeFormeDeiFogliDiCalcolo) {
          "citta',nota\nRoma,\xE2\x82\xAC \xF0\x9F\x93\x9E\n",
          ',',
          {{1, {"citta'", "nota"}}, {2, {"Roma", "\xE2\x82\xAC \xF0\x9F\x93\x9E"}}}},
+        {"la riga sep= di Excel",
+         "sep=,\r\na;b,c\r\n1;2,3\r\n",
+         ',',
+         {{2, {"a;b", "c"}}, {3, {"1;2", "3"}}}},
+        {"sep= con la tabulazione, dopo il BOM",
+         "\xEF\xBB\xBFsep=\t\na\tb\n",
+         '\t',
+         {{2, {"a", "b"}}}},
         {"vuoto", "", ',', {}},
     };
     for (const auto& caso : casi) {

@@ -66,7 +66,7 @@ TEST(LetturaPrevisione, OgniParteDelFormato) {
           {3, "09:00", 0, 32400, 4.0, 210.0, {}},
           {4, "10:00", 0, 36000, 5.0, 180.0, {}}}},
         {"virgolette, colonne in altro ordine e colonne ignorate",
-         "nota,chiamate,\"inizio\",durata_media_s\n\"picco, lunedi'\",\"12.5\",\"08:00\",180\n"
+         "nota,chiamate,\"inizio\",durata_media_s\n\"picco, lunedi'\",\" 12.5 \",\"08:00\",180\n"
          "\"a\ncapo\",3,08:15,200\n",
          nessuna,
          ',',
