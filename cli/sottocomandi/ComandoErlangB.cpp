@@ -147,7 +147,7 @@ RispostaSottocomando rispostaBlocco(const TrafficoOfferto& offerto, double linee
     return risposta;
 }
 
-std::string rigaPasso(const char* nome, const PassoErlang& passo, double bloccoMassimo,
+std::string rigaPasso(const char* nome, const PassoRicerca& passo, double bloccoMassimo,
                       bool intero) {
     return std::string(nome) + " = " +
            (intero ? std::to_string(static_cast<std::int64_t>(passo.provato))

@@ -34,8 +34,8 @@ std::string RigaPassoRicerca(const char* nome, const PassoRicerca& passo,
            (intero ? std::to_string(static_cast<std::int64_t>(passo.provato))
                    : ScriviEsatto(passo.provato)) +
            "\t" + coda + " " +
-           (intero ? UgualeProbabilita(passo.coda, esatta) : "= " + ScriviEsatto(passo.coda)) +
-           Verdetto(confronto, passo.coda);
+           (intero ? UgualeProbabilita(passo.valore, esatta) : "= " + ScriviEsatto(passo.valore)) +
+           Verdetto(confronto, passo.valore);
 }
 
 } // namespace vantrelo

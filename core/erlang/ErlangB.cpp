@@ -1,6 +1,6 @@
 #include "erlang/ErlangB.h"
 
-#include "poisson/PoliticaBoost.h"
+#include "comune/PoliticaBoost.h"
 
 #include <boost/math/special_functions/gamma.hpp>
 #include <cfloat>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "poisson/DistribuzionePoisson.h"
+#include "comune/SottoMinimoNormale.h"
 
 namespace vantrelo {
 

@@ -1,9 +1,9 @@
 #include "erlang/RicercheErlang.h"
 
 #include "erlang/DecimaliEsatti.h"
+#include "ricerca/RicercaMonotona.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace vantrelo {
@@ -14,8 +14,8 @@ constexpr std::int64_t massimoLinee = std::int64_t{1} << 53;
 
 // A search may try a value twice (an end of its bracket, again as the estimate's end): it is
 // shown once, as a reader follows the values tried.
-void annota(std::vector<PassoErlang>& passi, double provato, double valore) {
-    const bool nuovo = std::none_of(passi.begin(), passi.end(), [&](const PassoErlang& passo) {
+void annota(std::vector<PassoRicerca>& passi, double provato, double valore) {
+    const bool nuovo = std::none_of(passi.begin(), passi.end(), [&](const PassoRicerca& passo) {
         return passo.provato == provato;
     });
     if (nuovo) {
@@ -23,94 +23,33 @@ void annota(std::vector<PassoErlang>& passi, double provato, double valore) {
     }
 }
 
-// Positive doubles are ordered as their bit patterns: a bisection on them ends in 64 steps.
-double daBit(std::uint64_t bit) {
-    return std::bit_cast<double>(bit);
-}
-std::uint64_t inBit(double valore) {
-    return std::bit_cast<std::uint64_t>(valore);
-}
-
-// The smallest whole n > lo meeting `prova`, which lo does not meet and which is monotone: a
-// walk up from `partenza` by doubling steps, then a bisection. nullopt past massimoLinee.
+// The smallest whole n > lo meeting `prova`, which lo does not meet and which is monotone: steps
+// of passo, 2 passo, 4 passo... from `partenza`, then a bisection. nullopt past massimoLinee.
 template <class Prova>
 std::optional<std::int64_t> primoIntero(std::int64_t lo, std::int64_t partenza, std::int64_t passo,
-                                        Prova prova) {
-    std::int64_t hi = -1;
-    if (prova(partenza)) {
-        hi = partenza;
-        while (hi - passo > lo && prova(hi - passo)) {
-            hi -= passo;
-            passo *= 2;
-        }
-        lo = std::max(lo, hi - passo);
-    } else {
-        lo = partenza;
-        while (true) {
-            if (lo >= massimoLinee) {
-                return std::nullopt;
-            }
-            const std::int64_t t = std::min(lo + passo, massimoLinee);
-            if (prova(t)) {
-                hi = t;
-                break;
-            }
-            lo = t;
-            passo *= 2;
-        }
+                                        const Prova& prova) {
+    // Taken as met, never tried: a search that ends there found no answer.
+    constexpr std::int64_t nessuna = massimoLinee + 1;
+    const auto n = PrimoVeroDa<std::int64_t>(lo, partenza, nessuna, passo, prova);
+    if (n == nessuna) {
+        return std::nullopt;
     }
-    while (hi - lo > 1) {
-        const std::int64_t mezzo = lo + (hi - lo) / 2;
-        if (prova(mezzo)) {
-            hi = mezzo;
-        } else {
-            lo = mezzo;
-        }
-    }
-    return hi;
+    return n;
 }
 
-// The largest double in [lo, hi) meeting `prova`, given that lo meets it and hi does not.
-template <class Prova> double ultimoReale(double lo, double hi, Prova prova) {
-    std::uint64_t bitLo = inBit(lo);
-    std::uint64_t bitHi = inBit(hi);
-    while (bitHi - bitLo > 1) {
-        const std::uint64_t mezzo = bitLo + (bitHi - bitLo) / 2;
-        if (prova(daBit(mezzo))) {
-            bitLo = mezzo;
-        } else {
-            bitHi = mezzo;
-        }
-    }
-    return daBit(bitLo);
-}
-
-// The same from a close estimate: steps of 1, 2, 4... bits away from it until the side
-// changes, then the bisection between the last two: twice the bits of its error, not 64.
-template <class Prova> double ultimoRealeDa(double stima, double lo, double hi, Prova prova) {
-    std::uint64_t bitLo = inBit(lo);
-    std::uint64_t bitHi = inBit(hi);
-    const std::uint64_t bit = inBit(std::clamp(stima, lo, hi));
+// The largest double in [lo, hi) meeting `prova`, given lo < hi, that lo meets it and hi does
+// not: the one before the first double that fails it. From a close estimate, the steps of
+// PrimoVeroDa cost twice the bits of its error, not 64; from an end of the bracket, a bisection.
+template <class Prova>
+double ultimoRealeDa(double stima, double lo, double hi, const Prova& prova) {
+    const auto fallisce = [&](std::uint64_t bit) { return !prova(DaBit(bit)); };
+    const std::uint64_t bitLo = InBit(lo);
+    const std::uint64_t bitHi = InBit(hi);
+    const std::uint64_t bit = InBit(std::clamp(stima, lo, hi));
     if (bit == bitLo || bit == bitHi) {
-        return ultimoReale(lo, hi, prova);
+        return DaBit(PrimoVeroTra(bitLo, bitHi, fallisce) - 1);
     }
-    std::uint64_t passo = 1;
-    if (prova(daBit(bit))) {
-        bitLo = bit;
-        while (bitHi - bitLo > passo && prova(daBit(bitLo + passo))) {
-            bitLo += passo;
-            passo *= 2;
-        }
-        bitHi = std::min(bitHi, bitLo + passo);
-    } else {
-        bitHi = bit;
-        while (bitHi - bitLo > passo && !prova(daBit(bitHi - passo))) {
-            bitHi -= passo;
-            passo *= 2;
-        }
-        bitLo = std::max(bitLo, bitHi - passo);
-    }
-    return ultimoReale(daBit(bitLo), daBit(bitHi), prova);
+    return DaBit(PrimoVeroDa<std::uint64_t>(bitLo, bit, bitHi, 1, fallisce) - 1);
 }
 
 // A close estimate of the root of a continuous increasing f, given f(lo) <= 0 < f(hi): the
@@ -201,7 +140,7 @@ namespace {
 
 // The search of CercaTrafficoErlangB, its steps recorded into `passi` when given: a table asks
 // for thousands of answers and none of their steps.
-double trafficoMassimoB(double linee, double bloccoMassimo, std::vector<PassoErlang>* passi) {
+double trafficoMassimoB(double linee, double bloccoMassimo, std::vector<PassoRicerca>* passi) {
     const auto bloccoAnnotato = [&](double a) {
         const double b = ProbabilitaBlocco(linee, a);
         if (passi != nullptr) {

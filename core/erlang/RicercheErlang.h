@@ -2,6 +2,7 @@
 
 #include "erlang/ErlangB.h"
 #include "erlang/ErlangC.h"
+#include "ricerca/PassoRicerca.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,20 +15,16 @@ namespace vantrelo {
 // within 1e-9 relative). A target that no answer can meet is a nullopt, never an exception;
 // the other preconditions are the caller's, as for the direct values.
 
-// One step of a search: the N or the A tried and the value compared there (B, the service
-// level or the ASA, as the question says; the ASA of a queue that is not stable would be +inf,
-// but no search tries one).
-struct PassoErlang {
-    double provato = 0.0;
-    double valore = 0.0;
-};
+// The steps of a search (PassoRicerca) are the N or the A tried and the value compared there (B,
+// the service level or the ASA, as the question says; the ASA of a queue that is not stable
+// would be +inf, but no search tries one).
 
 // Erlang B: the smallest whole N with B(N, A) <= bloccoMassimo.
 struct LineeNecessarie {
     std::int64_t linee = 0;
-    BloccoErlang blocco;            // at linee
-    double bloccoPrecedente = 1.0;  // B(linee - 1, A), for linee > 0: above the target
-    std::vector<PassoErlang> passi; // valore: B
+    BloccoErlang blocco;             // at linee
+    double bloccoPrecedente = 1.0;   // B(linee - 1, A), for linee > 0: above the target
+    std::vector<PassoRicerca> passi; // valore: B
 };
 // traffico >= 0 finite, bloccoMassimo finite. nullopt when bloccoMassimo < 0, or = 0 with
 // traffico > 0 (B is then never 0). bloccoMassimo >= 1 gives 0 lines.
@@ -36,8 +33,8 @@ std::optional<LineeNecessarie> CercaLineeErlangB(double traffico, double bloccoM
 // Erlang B: the largest A with B(N, A) <= bloccoMassimo, N given (real allowed).
 struct TrafficoSostenibile {
     double traffico = 0.0;
-    BloccoErlang blocco;            // at that traffic
-    std::vector<PassoErlang> passi; // valore: B
+    BloccoErlang blocco;             // at that traffic
+    std::vector<PassoRicerca> passi; // valore: B
 };
 // linee >= 0 finite, bloccoMassimo finite. nullopt when there is no largest traffic: for
 // N = 0 (B = 1 at any load) and for bloccoMassimo >= 1 (every load meets it).
@@ -71,7 +68,7 @@ struct AgentiNecessari {
     std::int64_t perObiettivo = 0; // the smallest N > A meeting the target alone
     std::int64_t perOccupazione =
         0; // the smallest N > A meeting the occupancy alone (0: none given)
-    std::vector<PassoErlang> passi; // valore: SL or ASA, for the target's search
+    std::vector<PassoRicerca> passi; // valore: SL or ASA, for the target's search
 };
 // traffico >= 0 finite. nullopt when the target cannot be met with traffico > 0: SL >= 1
 // (some call always waits), ASA <= 0 (the mean wait is never 0), or an occupancy <= 0.
@@ -81,10 +78,10 @@ std::optional<AgentiNecessari> CercaAgentiErlangC(double traffico,
 // Erlang C: the largest A that N agents carry meeting the target (the occupancy is not used).
 struct TrafficoServito {
     double traffico = 0.0;
-    AttesaErlang attesa;            // at that traffic
-    LivelloServizio livello;        // SL(soglia) there
-    TempiAttesa tempi;              // ASA there
-    std::vector<PassoErlang> passi; // valore: SL or ASA
+    AttesaErlang attesa;             // at that traffic
+    LivelloServizio livello;         // SL(soglia) there
+    TempiAttesa tempi;               // ASA there
+    std::vector<PassoRicerca> passi; // valore: SL or ASA
 };
 // agenti >= 1. nullopt when only A = 0 meets the target: SL >= 1 or ASA <= 0.
 std::optional<TrafficoServito> CercaTrafficoErlangC(std::int64_t agenti,

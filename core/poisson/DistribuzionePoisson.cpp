@@ -1,9 +1,8 @@
 #include "poisson/DistribuzionePoisson.h"
 
-#include "poisson/PoliticaBoost.h"
+#include "comune/PoliticaBoost.h"
 
 #include <boost/math/special_functions/gamma.hpp>
-#include <cfloat>
 #include <cmath>
 
 namespace vantrelo {
@@ -83,10 +82,6 @@ double DistribuzionePoisson::compresa(std::int64_t k1, std::int64_t k2) const {
         return coda(k1 - 1) - coda(k2);
     }
     return cumulata(k2) - cumulata(k1 - 1);
-}
-
-bool SottoMinimoNormale(double probabilita) {
-    return probabilita < DBL_MIN;
 }
 
 } // namespace vantrelo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "comune/SottoMinimoNormale.h"
+
 #include <cstdint>
 
 namespace vantrelo {
@@ -31,7 +33,5 @@ public:
 private:
     double media_;
 };
-
-bool SottoMinimoNormale(double probabilita);
 
 } // namespace vantrelo

@@ -1,9 +1,9 @@
 #include "poisson/RicerchePoisson.h"
 
 #include "poisson/SviluppoCoda.h"
+#include "ricerca/RicercaMonotona.h"
 
 #include <algorithm>
-#include <bit>
 #include <boost/math/policies/policy.hpp>
 #include <boost/math/special_functions/erf.hpp>
 #include <boost/math/special_functions/gamma.hpp>
@@ -31,54 +31,6 @@ using PoliticaStima = politiche::policy<politiche::promote_double<!doppia>,
 // that the steps a reader follows stay two, for about 3 us more at K = 1e5.
 constexpr double rischioStimaEstesa = 1e-30;
 
-// Positive doubles are ordered as their bit patterns: a bisection on them ends in 64 steps.
-double daBit(std::uint64_t bit) {
-    return std::bit_cast<double>(bit);
-}
-std::uint64_t inBit(double valore) {
-    return std::bit_cast<std::uint64_t>(valore);
-}
-
-// The first integer where a test that is false below it and true from it on turns true, with
-// falso < partenza < vero known (never tried). From the start, steps of 1, 2, 4... towards the
-// change until the test turns, then a bisection: a start next to the answer costs two tests.
-template <typename Intero, typename Prova>
-Intero primoVero(Intero falso, Intero partenza, Intero vero, const Prova& prova) {
-    Intero passo = 1;
-    if (prova(partenza)) {
-        vero = partenza;
-        while (passo < vero - falso) {
-            const Intero t = vero - passo;
-            if (!prova(t)) {
-                falso = t;
-                break;
-            }
-            vero = t;
-            passo *= 2;
-        }
-    } else {
-        falso = partenza;
-        while (passo < vero - falso) {
-            const Intero t = falso + passo;
-            if (prova(t)) {
-                vero = t;
-                break;
-            }
-            falso = t;
-            passo *= 2;
-        }
-    }
-    while (vero - falso > 1) {
-        const Intero mezzo = falso + (vero - falso) / 2;
-        if (prova(mezzo)) {
-            vero = mezzo;
-        } else {
-            falso = mezzo;
-        }
-    }
-    return vero;
-}
-
 // The smallest k with P(N <= k) >= 1 - rischio by the Cornish-Fisher expansion of the Poisson
 // quantile to the order 1/sqrt(m), with the half step between integers: for a large mean it is
 // the answer or next to it. Below a mean of 1 the expansion means nothing (its last term grows
@@ -99,7 +51,7 @@ std::int64_t stimaCapacita(double media, const ConfrontoRischio& confronto) {
 double codaProvata(const std::vector<PassoRicerca>& passi, double provato) {
     const auto passo = std::find_if(passi.rbegin(), passi.rend(),
                                     [&](const PassoRicerca& p) { return p.provato == provato; });
-    return passo == passi.rend() ? std::numeric_limits<double>::quiet_NaN() : passo->coda;
+    return passo == passi.rend() ? std::numeric_limits<double>::quiet_NaN() : passo->valore;
 }
 
 } // namespace
@@ -119,8 +71,8 @@ Capacita CercaCapacita(const DistribuzionePoisson& distribuzione, double rischio
     };
     // Below k = 0 no tail is within the risk; the tail reaches 0 long before massimoK for every
     // accepted mean.
-    esito.k = primoVero<std::int64_t>(
-        -1, esito.stimaIniziale, DistribuzionePoisson::massimoK,
+    esito.k = PrimoVeroDa<std::int64_t>(
+        -1, esito.stimaIniziale, DistribuzionePoisson::massimoK, 1,
         [&](std::int64_t k) { return esito.confronto.entro(confrontata(k)); });
     const auto giaProvata = [&](std::int64_t k) {
         const double c = codaProvata(esito.passi, static_cast<double>(k));
@@ -165,12 +117,12 @@ Carico CercaCarico(std::int64_t k, double rischio) {
     // The first mean beyond the risk; the tail at 0 is 0, within it, and at infinity it is 1
     // (the lower one 0), beyond it.
     const std::uint64_t oltre =
-        primoVero<std::uint64_t>(0, inBit(stima), inBit(INFINITY), [&](std::uint64_t bit) {
-            const double c = confrontata(daBit(bit));
-            esito.passi.push_back({daBit(bit), c});
+        PrimoVeroDa<std::uint64_t>(0, InBit(stima), InBit(INFINITY), 1, [&](std::uint64_t bit) {
+            const double c = confrontata(DaBit(bit));
+            esito.passi.push_back({DaBit(bit), c});
             return !esito.confronto.entro(c);
         });
-    esito.media = daBit(oltre - 1);
+    esito.media = DaBit(oltre - 1);
     const double c = codaProvata(esito.passi, esito.media);
     esito.confrontata = std::isnan(c) ? confrontata(esito.media) : c;
     esito.coda = esito.confronto.codaSuperiore(esito.confrontata);

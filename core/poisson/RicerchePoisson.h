@@ -1,13 +1,16 @@
 #pragma once
 
 #include "poisson/DistribuzionePoisson.h"
+#include "ricerca/PassoRicerca.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace vantrelo {
 
-// The two inverse questions on the distribution, answered by searches on its exact tail.
+// The two inverse questions on the distribution, answered by searches on its exact tail. Their
+// steps (PassoRicerca) are the k or the mean tried, and the tail compared there: P(N > k), or
+// P(N <= k) when the comparison is on the lower side.
 
 // How a search compares a tail with the risk: on the side that keeps its digits. Near 1 the
 // upper tail P(N > k) rounds to 1 and two steps can no longer be told apart; above 1/2 the
@@ -31,13 +34,6 @@ struct ConfrontoRischio {
 
     bool inferiore = false; // P(N <= k) compared with 1 - rischio
     double soglia = 0.0;    // rischio, or 1 - rischio
-};
-
-// One step of a search: the k or the mean tried, and the tail compared there: P(N > k), or
-// P(N <= k) when the comparison is on the lower side.
-struct PassoRicerca {
-    double provato = 0.0;
-    double coda = 0.0;
 };
 
 // The smallest k with P(N > k) <= rischio, 0 < rischio < 1 and rischio a normal double. The

@@ -1,4 +1,4 @@
-#include "../core/RiferimentoPoisson.h"
+#include "../core/poisson/RiferimentoPoisson.h"
 #include "EsecuzioneProgramma.h"
 #include "poisson/DistribuzionePoisson.h"
 

@@ -243,7 +243,7 @@ TEST(Erlang, RicercheBAlBordo) {
         EXPECT_EQ(linee->blocco.blocco, ProbabilitaBlocco(n, caso.dato));
         EXPECT_EQ(linee->bloccoPrecedente, ProbabilitaBlocco(n - 1, caso.dato));
         EXPECT_TRUE(std::any_of(linee->passi.begin(), linee->passi.end(),
-                                [&](const PassoErlang& p) { return p.provato == n; }));
+                                [&](const PassoRicerca& p) { return p.provato == n; }));
 
         const auto traffico = CercaTrafficoErlangB(caso.dato, caso.obiettivo);
         ASSERT_TRUE(traffico);
@@ -397,7 +397,7 @@ TEST(Erlang, MinimoMultiplo) {
 // Each value a search tried is shown once: the ends of its bracket are not listed again when
 // the estimate starts from them.
 TEST(RicercheErlang, OgniValoreProvatoUnaVolta) {
-    const auto distinti = [](const std::vector<PassoErlang>& passi) {
+    const auto distinti = [](const std::vector<PassoRicerca>& passi) {
         std::vector<double> provati;
         for (const auto& passo : passi) {
             provati.push_back(passo.provato);
