@@ -11,7 +11,7 @@ The cases are those of a planner's file (calls with decimals, handling times in 
 minutes and hours as vantrelo-calc reads them, 15- to 60-minute intervals) and random doubles
 of a fixed seed; at the end the script says how many the plain formula rounds wrongly. After a
 change, run
-    python3 tests/core/riferimento-piano.py tests/core/RiferimentoPiano.inc
+    python3 tests/core/piano/riferimento-piano.py tests/core/piano/RiferimentoPiano.inc
 Uso: riferimento-piano.py FILE"""
 import math
 import random
