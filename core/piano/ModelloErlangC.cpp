@@ -13,6 +13,9 @@ std::optional<RispostaIntervallo> ModelloErlangC::rispondi(const DomandaInterval
     risposta.operatori = trovati->agenti;
     if (obiettivo.tipo == TipoObiettivo::livelloServizio) {
         risposta.livelloServizio = trovati->livello.livello;
+    } else if (sogliaLivello_) {
+        risposta.livelloServizio =
+            CalcolaLivelloServizio(trovati->attesa, domanda.durataMedia, *sogliaLivello_).livello;
     }
     // N > A: the queue is stable, and its mean wait is known.
     risposta.attesaMedia = trovati->tempi.attesaMedia.value_or(0.0);

@@ -44,6 +44,7 @@ ObiettivoAttesa livello(double p, double t) {
 struct CasoObiettivo {
     const char* nome;
     ObiettivoAttesa obiettivo;
+    std::optional<double> soglia; // the service level's T, with an ASA target
 };
 
 // Each interval of a day is the answer that erlang-c's search gives for its traffic alone.
@@ -51,15 +52,18 @@ TEST(PianoOperatori, OgniIntervalloEQuelloDellaRicercaSingola) {
     ObiettivoAttesa occupazione = livello(0.8, 20.0);
     occupazione.occupazioneMassima = 0.85;
     const std::vector<CasoObiettivo> casi{
-        {"80/20", livello(0.8, 20.0)},
-        {"90/10", livello(0.9, 10.0)},
-        {"ASA 15 s", {TipoObiettivo::attesaMedia, 0.0, 15.0, 0.0, std::nullopt}},
-        {"80/20 e occupazione 85 %", occupazione},
+        {"80/20", livello(0.8, 20.0), std::nullopt},
+        {"90/10", livello(0.9, 10.0), std::nullopt},
+        {"ASA 15 s", {TipoObiettivo::attesaMedia, 0.0, 15.0, 0.0, std::nullopt}, std::nullopt},
+        {"ASA 15 s, livello entro 30 s",
+         {TipoObiettivo::attesaMedia, 0.0, 15.0, 0.0, std::nullopt},
+         30.0},
+        {"80/20 e occupazione 85 %", occupazione, std::nullopt},
     };
     const RichiestaPiano richiesta = giornata();
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        const Piano piano = CalcolaPiano(richiesta, ModelloErlangC(caso.obiettivo));
+        const Piano piano = CalcolaPiano(richiesta, ModelloErlangC(caso.obiettivo, caso.soglia));
         ASSERT_EQ(piano.righe.size(), richiesta.intervalli.size());
         std::size_t conChiamate = 0;
         for (std::size_t i = 0; i < piano.righe.size(); ++i) {
@@ -84,6 +88,12 @@ TEST(PianoOperatori, OgniIntervalloEQuelloDellaRicercaSingola) {
             EXPECT_EQ(riga.risposta->attesaMedia, *singola->tempi.attesaMedia);
             if (obiettivo.tipo == TipoObiettivo::livelloServizio) {
                 EXPECT_EQ(riga.risposta->livelloServizio, singola->livello.livello);
+            } else if (caso.soglia) {
+                // As erlang-c --soglia gives it at the agents found.
+                EXPECT_EQ(
+                    riga.risposta->livelloServizio,
+                    CalcolaLivelloServizio(singola->attesa, intervallo.durataMedia, *caso.soglia)
+                        .livello);
             } else {
                 EXPECT_FALSE(riga.risposta->livelloServizio);
             }
