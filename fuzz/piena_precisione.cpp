@@ -10,7 +10,8 @@
 
 #include "Verifica.h"
 #include "comune/Errori.h"
-#include "poisson/NumeriDecimali.h"
+#include "lettura/LetturaPienaPrecisione.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 
 #include <array>
 #include <bit>

@@ -1,9 +1,11 @@
 // vantrelo-calc's subcommands as a whole, through EseguiSottocomando as main calls it: whatever
 // the words, only the statuses 0, 1 and 2; with --json exactly one JSON object on one line of
-// stdout, the answer's or the error's, and nothing on stderr; without it no stdout for an
-// error, whose message goes to stderr; no probability outside [0, 1], no -0, and
-// "sotto_minimo_normale" true exactly when a probability beside it is below the smallest
-// normal double (or 0 without being exact), never when no arrivals are expected (m = 0).
+// stdout, the answer's or the error's, and nothing on stderr, an answer's first keys "esito",
+// "sottocomando", "grandezze" and "passaggi" in this order, an error's "esito", "sottocomando"
+// and "errore" alone; without it no stdout for an error, whose message goes to stderr; no
+// probability outside [0, 1], no -0, and "sotto_minimo_normale" true exactly when a probability
+// beside it is below the smallest normal double (or 0 without being exact), never when no
+// arrivals are expected (m = 0).
 // The help, asked for with --help or -h, is text whatever else the words ask (--json too).
 //
 // Input: lines, each a word of the command line (a last newline only ends the last word).
@@ -17,13 +19,14 @@
 #include "Verifica.h"
 #include "calcolo/ImpostazioniFormato.h"
 #include "comune/Errori.h"
+#include "lettura/LetturaNumero.h"
+#include "lettura/LetturaOpzioni.h"
+#include "lettura/Opzioni.h"
 #include "poisson/DistribuzionePoisson.h"
-#include "poisson/NumeriDecimali.h"
 #include "poisson/TabellaPoisson.h"
 #include "sottocomandi/EsecuzioneSottocomandi.h"
-#include "sottocomandi/GrandezzeTraffico.h"
-#include "sottocomandi/LetturaOpzioni.h"
-#include "sottocomandi/LetturaValori.h"
+#include "sottocomandi/poisson/LetturaValori.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 
 #include <algorithm>
 #include <array>
@@ -69,7 +72,7 @@ constexpr std::size_t colonneMassime = 1'000;
 
 using Json = nlohmann::ordered_json;
 
-struct Comando {
+struct ComandoProvato {
     std::vector<std::string> parole; // the subcommand's name first
     std::size_t colonne = 80;
 };
@@ -84,12 +87,12 @@ std::vector<std::string> righe(std::string_view testo) {
     return parole;
 }
 
-std::optional<Comando> comandoDa(std::string_view testo) {
+std::optional<ComandoProvato> comandoDa(std::string_view testo) {
     // The words of a command line are C strings: none holds a NUL.
     if (testo.find('\0') != std::string_view::npos) {
         return std::nullopt;
     }
-    Comando comando;
+    ComandoProvato comando;
     comando.parole = righe(testo);
     auto& parole = comando.parole;
     constexpr std::string_view colonne = "COLUMNS=";
@@ -121,19 +124,21 @@ bool tabellaLunga(const std::vector<std::string>& parole) {
     if (parole.front() != "tabella") {
         return false;
     }
-    const auto letto = LeggiOpzioniSottocomando({parole.begin() + 1, parole.end()},
-                                                {.intervalloTabella = true, .media = true});
+    const auto letto =
+        LeggiOpzioniSottocomando({parole.begin() + 1, parole.end()}, Comando::tabella);
     const auto* opzioni = std::get_if<OpzioniSottocomando>(&letto);
-    if (opzioni == nullptr || opzioni->valori.size() != (opzioni->media ? 0 : 2)) {
+    if (opzioni == nullptr || opzioni->valori.size() != (opzioni->data(Opzione::media) ? 0 : 2)) {
         return false;
     }
     try {
         const DistribuzionePoisson d(GrandezzeDi(*opzioni).media);
         const std::int64_t massimo = DistribuzionePoisson::massimoK - 1;
-        const std::int64_t da = opzioni->da ? LeggiNumeroArrivi(*opzioni->da, "--da", massimo)
-                                            : InizioTabellaPredefinito(d);
-        const std::int64_t a = opzioni->a ? LeggiNumeroArrivi(*opzioni->a, "--a", massimo)
-                                          : std::max(da, FineTabellaPredefinita(d));
+        const auto& primo = opzioni->valore(Opzione::da);
+        const auto& ultimo = opzioni->valore(Opzione::a);
+        const std::int64_t da =
+            primo ? LeggiNumeroArrivi(*primo, "--da", massimo) : InizioTabellaPredefinito(d);
+        const std::int64_t a = ultimo ? LeggiNumeroArrivi(*ultimo, "--a", massimo)
+                                      : std::max(da, FineTabellaPredefinita(d));
         return a - da >= righeMassime;
     } catch (const ErroreConversione&) {
         return false;
@@ -187,17 +192,19 @@ bool jsonTraLeParole(const std::vector<std::string>& parole) {
     return false;
 }
 
-// The same for an answer, once every option has been read: an option's value is not one.
+// The same for an answer, once every option has been read: an option's value is not one. The
+// options that take a value are those of the program's own table, so that a new one counts.
 bool jsonTraLeOpzioni(const std::vector<std::string>& parole) {
-    constexpr auto conValore = std::to_array<std::string_view>(
-        {"--dato", "--media", "--da", "--a", "-o", "--traffico", "--arrivi", "--durata-media",
-         "--linee", "--blocco", "--linee-da", "--linee-a", "--blocchi", "--operatori", "--soglia",
-         "--livello", "--asa", "--occupazione-max", "--riduzione"});
+    const auto conValore = [](const std::string& parola) {
+        return std::any_of(righeOpzioni.begin(), righeOpzioni.end(), [&](const RigaOpzione& riga) {
+            return riga.valore != TipoValore::nessuno && riga.nome == parola;
+        });
+    };
     for (std::size_t i = 1; i < parole.size() && parole[i] != "--"; ++i) {
         if (parole[i] == "--json") {
             return true;
         }
-        if (std::find(conValore.begin(), conValore.end(), parole[i]) != conValore.end()) {
+        if (conValore(parole[i])) {
             ++i;
         }
     }
@@ -212,7 +219,7 @@ struct Esecuzione {
 
 class Controllo {
 public:
-    Controllo(const Comando& comando, const Esecuzione& esecuzione)
+    Controllo(const ComandoProvato& comando, const Esecuzione& esecuzione)
         : comando_(comando), stato_(esecuzione.stato), uscita_(esecuzione.uscita),
           errori_(esecuzione.errori) {}
 
@@ -231,16 +238,20 @@ public:
         } catch (const Json::exception& errore) {
             Verifica(false, [&] { return std::string("JSON non valido: ") + errore.what(); });
         }
-        Verifica(documento.is_object() && documento.size() >= 2,
-                 [] { return "non un oggetto JSON con esito e sottocomando"; });
-        const auto inizio = documento.items().begin();
+        // Every answer begins with the same four keys, in order, and an error has its three.
         const bool riuscito = stato_ == 0;
-        Verifica(inizio.key() == "esito" && inizio.value() == (riuscito ? "risultato" : "errore") &&
-                     std::next(inizio).key() == "sottocomando" &&
-                     std::next(inizio).value() == comando_.parole.front(),
+        Verifica(documento.is_object() && documento.size() >= (riuscito ? 4U : 3U),
+                 [] { return "non un oggetto JSON con la busta intera"; });
+        const auto esito = documento.items().begin();
+        const auto sottocomando = std::next(esito);
+        const auto terza = std::next(sottocomando);
+        Verifica(esito.key() == "esito" && esito.value() == (riuscito ? "risultato" : "errore") &&
+                     sottocomando.key() == "sottocomando" &&
+                     sottocomando.value() == comando_.parole.front(),
                  [] { return "la busta non comincia con esito e sottocomando giusti"; });
         if (!riuscito) {
             const auto& errore = documento["errore"];
+            Verifica(terza.key() == "errore", [] { return "la terza chiave non e' errore"; });
             Verifica(documento.size() == 3 && errore.is_object() && errore.size() == 2 &&
                          errore.contains("tipo") && errore.contains("messaggio") &&
                          (stato_ == 2 ? errore["tipo"] == "uso"
@@ -249,15 +260,17 @@ public:
                      [] { return "l'errore non e' {tipo, messaggio} secondo lo stato"; });
             return errore["messaggio"].get<std::string>();
         }
-        const auto& grandezze = documento.contains("grandezze") ? documento["grandezze"] : Json();
+        const auto passaggi = std::next(terza);
+        Verifica(terza.key() == "grandezze" && terza.value().is_object(),
+                 [] { return "la terza chiave non e' l'oggetto grandezze"; });
+        Verifica(passaggi.key() == "passaggi" && passaggi.value().is_array() &&
+                     std::all_of(passaggi.value().begin(), passaggi.value().end(),
+                                 [](const Json& riga) { return riga.is_string(); }),
+                 [] { return "la quarta chiave non e' passaggi, un elenco di righe"; });
+        const auto& grandezze = terza.value();
         const bool mediaNulla = grandezze.is_object() && grandezze.contains("m") &&
                                 grandezze["m"].is_number() && grandezze["m"].get<double>() == 0.0;
         visita(documento, false, "", mediaNulla);
-        Verifica(!documento.contains("passaggi") ||
-                     (documento["passaggi"].is_array() &&
-                      std::all_of(documento["passaggi"].begin(), documento["passaggi"].end(),
-                                  [](const Json& riga) { return riga.is_string(); })),
-                 [] { return "passaggi non un elenco di righe"; });
         return std::nullopt;
     }
 
@@ -410,7 +423,7 @@ private:
                ", stderr " + Visibile(errori_);
     }
 
-    const Comando& comando_;
+    const ComandoProvato& comando_;
     int stato_;
     const std::string& uscita_;
     const std::string& errori_;
@@ -421,7 +434,7 @@ void rimuoviCartella() {
     std::filesystem::remove_all(cartella(), errore);
 }
 
-Esecuzione esegui(const Comando& comando) {
+Esecuzione esegui(const ComandoProvato& comando) {
     std::ostringstream uscita;
     std::ostringstream errori;
     const int stato = EseguiSottocomando(comando.parole, uscita, errori, comando.colonne);
@@ -432,7 +445,7 @@ Esecuzione esegui(const Comando& comando) {
 }
 
 // Every check of one run; the error's message, if it is one.
-std::optional<std::string> verifica(const Comando& comando, const Esecuzione& esecuzione) {
+std::optional<std::string> verifica(const ComandoProvato& comando, const Esecuzione& esecuzione) {
     const Controllo controllo(comando, esecuzione);
     const int stato = esecuzione.stato;
     controllo.Verifica(stato == 0 || stato == 1 || stato == 2,
@@ -479,7 +492,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
 
     // The same words with --json: the same status and, for an error, the same message (where
     // JSON need not turn invalid UTF-8 into U+FFFD).
-    Comando conJson = *comando;
+    ComandoProvato conJson = *comando;
     conJson.parole.insert(conJson.parole.begin() + 1, "--json");
     const Esecuzione inJson = esegui(conJson);
     const auto messaggioJson = verifica(conJson, inJson);

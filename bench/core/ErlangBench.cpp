@@ -4,6 +4,7 @@
 #include "erlang/RicercheErlang.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
 
 namespace vantrelo {
 namespace {
@@ -105,4 +106,27 @@ void PersonaleTrentaPerCento(benchmark::State& stato) {
 BENCHMARK(PersonaleTrentaPerCento);
 
 } // namespace
+
+// erlang-b --tabella --linee-da 9995001 --linee-a 10000000 --blocchi 0.001: 5,000 cells, each a
+// whole search as the table asked them one by one, and as one column from the neighbours'
+// answers.
+constexpr std::int64_t lineeDaTabella = 9995001;
+constexpr std::int64_t lineeATabella = 10000000;
+
+void TabellaDieciMilioniPerCella(benchmark::State& stato) {
+    for (auto _ : stato) {
+        for (std::int64_t n = lineeDaTabella; n <= lineeATabella; ++n) {
+            benchmark::DoNotOptimize(TrafficoMassimoErlangB(static_cast<double>(n), 0.001));
+        }
+    }
+}
+BENCHMARK(TabellaDieciMilioniPerCella)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void TabellaDieciMilioniInColonna(benchmark::State& stato) {
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(ColonnaTrafficoErlangB(lineeDaTabella, lineeATabella, 0.001));
+    }
+}
+BENCHMARK(TabellaDieciMilioniInColonna)->Unit(benchmark::kMillisecond);
+
 } // namespace vantrelo

@@ -3,8 +3,8 @@
 #include "calcolo/TestoErrore.h"
 #include "comune/Errori.h"
 #include "forma/RighePassaggiSuFlusso.h"
-#include "uscita/DocumentoJson.h"
 #include "uscita/StatoUscita.h"
+#include "uscita/risposta/DocumentoJson.h"
 
 namespace vantrelo {
 namespace {

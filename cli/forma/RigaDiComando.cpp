@@ -1,6 +1,7 @@
 #include "forma/RigaDiComando.h"
 
 #include "VersioneVantrelo.h"
+#include "lettura/Opzioni.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -45,7 +46,7 @@ ErroreUso motivoDiscordanza(int argc, const char* const* argv,
             return ErroreUso{"manca il valore di " + nome + " (INDICE)"};
         }
     }
-    return ErroreUso{"--json non accetta un valore"};
+    return ErroreUso{std::string(NomeOpzione(Opzione::json)) + " non accetta un valore"};
 }
 
 std::optional<ErroreUso> opzioneRipetuta(const std::vector<const CLI::Option*>& opzioni) {
@@ -102,8 +103,10 @@ std::optional<std::int32_t> LeggiIndice(std::string_view testo, std::string_view
 
 RigaDiComando LeggiRigaDiComando(int argc, const char* const* argv) {
     CLI::App app;
-    app.set_help_flag("-h,--help");
-    app.set_version_flag("--version", VANTRELO_VERSIONE);
+    // The names, as every option's, from the one table of options.
+    const auto nome = [](Opzione opzione) { return std::string(NomeOpzione(opzione)); };
+    app.set_help_flag(nome(Opzione::aiutoBreve) + "," + nome(Opzione::aiuto));
+    app.set_version_flag(nome(Opzione::versione), VANTRELO_VERSIONE);
     // Unknown options are kept, not thrown, so that the message can name them.
     app.allow_extras();
     std::string dato;
@@ -111,13 +114,14 @@ RigaDiComando LeggiRigaDiComando(int argc, const char* const* argv) {
     bool json = false;
     std::vector<std::string> valori;
     // Every occurrence is counted, so that a repeated option gets its own message below.
-    const CLI::Option* opzioneDato =
-        app.add_option("--dato", dato)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    const CLI::Option* opzioneScelta =
-        app.add_option("--scelta", scelta)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    const CLI::Option* opzioneDato = app.add_option(nome(Opzione::dato), dato)
+                                         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    const CLI::Option* opzioneScelta = app.add_option(nome(Opzione::scelta), scelta)
+                                           ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     const std::vector<const CLI::Option*> conValore{opzioneDato, opzioneScelta};
     // "--json=0" would read as "no JSON": only the bare flag is taken.
-    const CLI::Option* opzioneJson = app.add_flag("--json", json)->disable_flag_override();
+    const CLI::Option* opzioneJson =
+        app.add_flag(nome(Opzione::json), json)->disable_flag_override();
     // Any count is taken here so that a wrong one gets its own message below.
     app.add_option("valori", valori);
 
@@ -147,13 +151,14 @@ RigaDiComando LeggiRigaDiComando(int argc, const char* const* argv) {
     invocazione.json = json;
     RichiestaCalcolo& richiesta = invocazione.richiesta;
     if (opzioneDato->count() > 0) {
-        if (auto errore = assegnaIndice(dato, "--dato", "minuti", "lambda", richiesta.dato)) {
+        if (auto errore =
+                assegnaIndice(dato, nome(Opzione::dato), "minuti", "lambda", richiesta.dato)) {
             return *errore;
         }
     }
     if (opzioneScelta->count() > 0) {
-        if (auto errore =
-                assegnaIndice(scelta, "--scelta", "maggiori", "minori", richiesta.scelta)) {
+        if (auto errore = assegnaIndice(scelta, nome(Opzione::scelta), "maggiori", "minori",
+                                        richiesta.scelta)) {
             return *errore;
         }
     }
@@ -169,7 +174,7 @@ std::optional<std::size_t> PostoPrimoValore(const std::vector<std::string>& paro
         if (parola == "--") {
             return i + 1 < parole.size() ? std::optional<std::size_t>(i + 1) : std::nullopt;
         }
-        if (parola == "--dato" || parola == "--scelta") {
+        if (parola == NomeOpzione(Opzione::dato) || parola == NomeOpzione(Opzione::scelta)) {
             ++i;
         } else if (parola.size() < 2 || parola.front() != '-') {
             return i;

@@ -1,7 +1,7 @@
 #include "lettura/InizioIntervallo.h"
 
 #include "comune/Errori.h"
-#include "sottocomandi/GrandezzeTraffico.h"
+#include "lettura/LetturaNumero.h"
 
 #include <chrono>
 #include <optional>

@@ -3,10 +3,10 @@
 #include "comune/Errori.h"
 #include "lettura/InizioIntervallo.h"
 #include "lettura/LettoreCsv.h"
-#include "poisson/NumeriDecimali.h"
-#include "sottocomandi/GrandezzeTraffico.h"
-#include "sottocomandi/LetturaDurate.h"
-#include "sottocomandi/LetturaErlang.h"
+#include "lettura/LetturaDurate.h"
+#include "lettura/LetturaNumero.h"
+#include "sottocomandi/erlang/LetturaErlang.h"
+#include "uscita/ScritturaPienaPrecisione.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,7 @@
 #include "erlang/DecimaliEsatti.h"
 
 #include <array>
+#include <boost/multiprecision/cpp_int.hpp>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -9,29 +10,25 @@
 namespace vantrelo {
 namespace {
 
-// __extension__: a GNU type, which -Wpedantic would otherwise name.
-__extension__ using Intero128 = unsigned __int128;
+using Intero = boost::multiprecision::cpp_int;
 
-// 10^e for 0 <= e <= 38, the largest power an unsigned 128-bit integer holds; nullopt above.
-std::optional<Intero128> potenzaDieci(int e) {
-    if (e < 0 || e > 38) {
-        return std::nullopt;
-    }
-    Intero128 p = 1;
-    for (int i = 0; i < e; ++i) {
-        p *= 10;
+// A product of decimals as an integer times a power of ten.
+struct Prodotto {
+    Intero cifre = 1;
+    int esponente = 0;
+};
+
+Prodotto prodotto(const std::vector<Decimale>& decimali) {
+    Prodotto p;
+    for (const Decimale& d : decimali) {
+        p.cifre *= d.cifre;
+        p.esponente += d.esponente;
     }
     return p;
 }
 
-// x · 10^e, or nullopt past 2^127 (well beyond the answers int64 can hold).
-std::optional<Intero128> perPotenza(Intero128 x, int e) {
-    const auto p = potenzaDieci(e);
-    constexpr Intero128 limite = Intero128{1} << 127;
-    if (!p || (x != 0 && *p > limite / x)) {
-        return x == 0 ? std::optional<Intero128>(0) : std::nullopt;
-    }
-    return x * *p;
+Intero potenzaDieci(int e) {
+    return boost::multiprecision::pow(Intero(10), static_cast<unsigned>(e));
 }
 
 } // namespace
@@ -63,30 +60,73 @@ Decimale DecimaleBreve(double valore) {
     return esito;
 }
 
-std::optional<std::int64_t> MinimoMultiplo(Decimale fattore, Decimale soglia) {
-    if (soglia.cifre <= 0) {
+std::optional<Decimale> LeggiDecimale(std::string_view testo) {
+    Decimale esito;
+    int cifre = 0;
+    bool dopoPunto = false;
+    bool qualcuna = false;
+    std::size_t i = 0;
+    for (; i < testo.size() && testo[i] != 'e' && testo[i] != 'E'; ++i) {
+        const char c = testo[i];
+        if (c == '.' && !dopoPunto) {
+            dopoPunto = true;
+            continue;
+        }
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        qualcuna = true;
+        // Leading zeros count for nothing; past 18 digits int64 could overflow.
+        if (esito.cifre != 0 || c != '0') {
+            if (++cifre > 18) {
+                return std::nullopt;
+            }
+        }
+        esito.cifre = esito.cifre * 10 + (c - '0');
+        esito.esponente -= dopoPunto ? 1 : 0;
+    }
+    if (!qualcuna) {
+        return std::nullopt;
+    }
+    if (i < testo.size()) {
+        const std::string_view parte = testo.substr(i + 1);
+        const char* inizio = parte.data() + (!parte.empty() && parte.front() == '+' ? 1 : 0);
+        int esponente = 0;
+        const auto [fine, errore] = std::from_chars(inizio, parte.data() + parte.size(), esponente);
+        if (errore != std::errc{} || fine != parte.data() + parte.size() || parte.empty() ||
+            std::abs(esponente) > 100000) {
+            return std::nullopt;
+        }
+        esito.esponente += esponente;
+    }
+    return esito;
+}
+
+std::optional<std::int64_t> MinimoMultiplo(Decimale fattore, const QuozienteDecimali& soglia) {
+    // M f 10^ef >= (s 10^es) / (d 10^ed), all in integers: M >= s / (f d) 10^(es - ef - ed),
+    // the power of ten moved to the numerator or to the denominator.
+    const Prodotto s = prodotto(soglia.fattori);
+    Prodotto d = prodotto(soglia.divisori);
+    d.cifre *= fattore.cifre;
+    d.esponente += fattore.esponente;
+    if (s.cifre <= 0) {
         return 0;
     }
-    if (fattore.cifre <= 0) {
+    if (d.cifre <= 0) {
         return std::nullopt;
     }
-    // M >= (s 10^es) / (f 10^ef): the power of ten goes to the numerator or to the denominator.
-    const int d = soglia.esponente - fattore.esponente;
-    const auto s = static_cast<Intero128>(soglia.cifre);
-    const auto f = static_cast<Intero128>(fattore.cifre);
-    const auto numeratore = d >= 0 ? perPotenza(s, d) : std::optional<Intero128>(s);
-    if (!numeratore) {
-        return std::nullopt;
-    }
-    const auto denominatore = d >= 0 ? std::optional<Intero128>(f) : perPotenza(f, -d);
-    if (!denominatore) {
-        return 1; // a positive quotient below 1
-    }
-    const Intero128 m = (*numeratore + *denominatore - 1) / *denominatore;
-    if (m > static_cast<Intero128>(std::numeric_limits<std::int64_t>::max())) {
+    const int e = s.esponente - d.esponente;
+    const Intero numeratore = e >= 0 ? s.cifre * potenzaDieci(e) : s.cifre;
+    const Intero denominatore = e >= 0 ? d.cifre : d.cifre * potenzaDieci(-e);
+    const Intero m = (numeratore + denominatore - 1) / denominatore;
+    if (m > std::numeric_limits<std::int64_t>::max()) {
         return std::nullopt;
     }
     return static_cast<std::int64_t>(m);
+}
+
+std::optional<std::int64_t> MinimoMultiplo(Decimale fattore, Decimale soglia) {
+    return MinimoMultiplo(fattore, QuozienteDecimali{{soglia}, {}});
 }
 
 } // namespace vantrelo

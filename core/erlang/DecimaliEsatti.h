@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace vantrelo {
 
@@ -19,8 +21,22 @@ struct Decimale {
 // the user typed, for any value of up to 15 significant digits. valore finite and >= 0.
 Decimale DecimaleBreve(double valore);
 
-// The smallest whole M >= 0 with M · fattore >= soglia, computed exactly on the two decimals;
+// The decimal a text writes, digit for digit: "8.3", "510", "1.5e-3", "0.14". nullopt for any
+// other text (a sign, a unit, a hexadecimal, inf) and for more than 18 significant digits; the
+// caller reads the number as it does anyway, and this only gives its exact value.
+std::optional<Decimale> LeggiDecimale(std::string_view testo);
+
+// A quantity given as typed decimals multiplied and divided: a traffic from arrivals and a
+// duration, 510 an hour times 8.3 min times 60 s a minute over 3600 s an hour, is 70.55 erlangs
+// exactly, where the same product in doubles is not. Each decimal >= 0; no divisor is 0.
+struct QuozienteDecimali {
+    std::vector<Decimale> fattori;  // their product is the numerator (1 when none)
+    std::vector<Decimale> divisori; // their product is the denominator (1 when none)
+};
+
+// The smallest whole M >= 0 with M · fattore >= soglia, computed exactly on the decimals;
 // nullopt when there is none (fattore = 0 with soglia > 0) or when it is beyond int64.
+std::optional<std::int64_t> MinimoMultiplo(Decimale fattore, const QuozienteDecimali& soglia);
 std::optional<std::int64_t> MinimoMultiplo(Decimale fattore, Decimale soglia);
 
 } // namespace vantrelo

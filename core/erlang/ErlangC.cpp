@@ -47,6 +47,7 @@ LivelloServizio CalcolaLivelloServizio(const AttesaErlang& attesa, double durata
     // 1 - C e^(-x) = (1 - C) + C (1 - e^(-x)): no subtraction of two values near each other.
     esito.livello =
         attesa.complementoAttesa + attesa.probabilitaAttesa * -std::expm1(-esito.esponente);
+    esito.complemento = attesa.probabilitaAttesa * esito.fattore;
     return esito;
 }
 

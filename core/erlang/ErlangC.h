@@ -48,6 +48,8 @@ struct LivelloServizio {
     double esponente = 0.0; // x = (N - A) T / AHT; 0 when not stable
     double fattore = 1.0;   // e^(-x)
     double livello = 0.0;   // SL(T), in [0, 1]
+    // 1 - SL(T) = C e^(-x) with its own digits, where SL is near 1; 1 when not stable.
+    double complemento = 1.0;
 };
 LivelloServizio CalcolaLivelloServizio(const AttesaErlang& attesa, double durataMedia,
                                        double soglia);

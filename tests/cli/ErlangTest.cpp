@@ -183,7 +183,8 @@ TEST(ErlangB, Tabella) {
     EXPECT_EQ(csv[1], "15," + Json(righe[14]["traffico"][2]).dump() + "," +
                           Json(righe[14]["traffico"][3]).dump());
     const Json doppia = json({"erlang-b", "--tabella", "--csv"}, 2);
-    EXPECT_EQ(doppia["errore"]["messaggio"], "--csv e --json insieme: serve una forma sola");
+    EXPECT_EQ(doppia["errore"]["messaggio"],
+              "--csv e --json non vanno insieme: scegliere un formato");
     const auto testo = RigheDi(esegui({"erlang-b", "--tabella", "--linee-a", "12"}).uscita);
     ASSERT_EQ(testo.size(), 14U);
     EXPECT_EQ(testo[1], "linee      0.1 %       0.5 %       1 %        2 %        5 %");
@@ -295,9 +296,12 @@ TEST(ErlangC, TrafficoPerOperatori) {
     EXPECT_EQ(json({"erlang-c", "--traffico", Json(a).dump(), "--durata-media", "180s", "--livello",
                     "80/20"})["operatori"],
               14);
-    const Json sopra = json({"erlang-c", "--traffico", Json(std::nextafter(a, 100.0)).dump(),
-                             "--operatori", "14", "--durata-media", "180s", "--soglia", "20s"});
-    EXPECT_LT(numero(sopra, "livello_servizio"), 0.8) << "not the largest traffic";
+    // One double more and 14 agents no longer meet it, decided exactly: its SL may still print
+    // as 0.8, 1e-17 below.
+    EXPECT_EQ(json({"erlang-c", "--traffico", Json(std::nextafter(a, 100.0)).dump(),
+                    "--durata-media", "180s", "--livello", "80/20"})["operatori"],
+              15)
+        << "not the largest traffic";
 }
 
 // "0.01,0.02,...": `quanti` blocking levels for --blocchi.

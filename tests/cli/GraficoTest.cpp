@@ -1,5 +1,5 @@
 #include "EsecuzioneProgramma.h"
-#include "uscita/GraficoTerminale.h"
+#include "uscita/grafici/GraficoTerminale.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "sottocomandi/LetturaErlang.h"
+#include "sottocomandi/erlang/LetturaErlang.h"
 
 #include "comune/Errori.h"
-#include "sottocomandi/LetturaDurate.h"
+#include "lettura/LetturaDurate.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

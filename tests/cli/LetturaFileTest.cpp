@@ -1,6 +1,6 @@
 #include "lettura/LetturaFile.h"
 
-#include "sottocomandi/ScritturaFile.h"
+#include "uscita/ScritturaFile.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "EsecuzioneProgramma.h"
 #include "forma/RigaDiComando.h"
-#include "sottocomandi/ParolaVicina.h"
+#include "lettura/ParolaVicina.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -268,9 +268,12 @@ const auto casiC = std::to_array<CasoBordoC>({
     {1e5, {TipoObiettivo::attesaMedia, 0.0, 20, 180, {}}},
 });
 
+// As the searches compare: above P = 0.99, 1 - SL against 1 - P, where SL itself rounds.
 bool soddisfa(const AttesaErlang& attesa, const ObiettivoAttesa& o) {
     if (o.tipo == TipoObiettivo::livelloServizio) {
-        return CalcolaLivelloServizio(attesa, o.durataMedia, o.soglia).livello >= o.livello;
+        const LivelloServizio sl = CalcolaLivelloServizio(attesa, o.durataMedia, o.soglia);
+        return o.livello > 0.99 ? attesa.stabile && sl.complemento <= 1.0 - o.livello
+                                : sl.livello >= o.livello;
     }
     const auto asa = CalcolaTempiAttesa(attesa, o.durataMedia).attesaMedia;
     return asa && *asa <= o.soglia;
@@ -326,6 +329,79 @@ TEST(Erlang, OccupazioneMassimaSuiDecimali) {
     const auto agenti = CercaAgentiErlangC(10, {TipoObiettivo::livelloServizio, 0.8, 20, 180, 0.9});
     EXPECT_EQ(agenti->perOccupazione, 12);
     EXPECT_EQ(agenti->agenti, 14);
+}
+
+// The occupancy on A as typed, from arrivals and a duration: 510 an hour for 8.3 min is 70.55
+// erlangs, and 70.55 / 83 = 0.85 exactly, while A in doubles (8.3 min = 498.00000000000006 s) is
+// a little more and asked for 84. With --dato minuti the arrivals an hour are 60 / x.
+struct CasoOccupazioneDigitata {
+    QuozienteDecimali digitato;
+    double traffico; // as the double vantrelo-calc computes it
+    double occupazione;
+    std::int64_t perOccupazione;
+};
+const auto casiOccupazioneDigitata = std::to_array<CasoOccupazioneDigitata>({
+    {{{{510, 0}, {83, -1}, {60, 0}}, {{3600, 0}}}, 510.0 * (8.3 * 60.0) / 3600.0, 0.85, 83},
+    {{{{40, 0}, {14, -2}, {3600, 0}}, {{3600, 0}}}, 40.0 * (0.14 * 3600.0) / 3600.0, 0.8, 7},
+    {{{{60, 0}, {72, -1}, {60, 0}}, {{9, -1}, {3600, 0}}},
+     60.0 / 0.9 * (7.2 * 60.0) / 3600.0,
+     0.8,
+     10},
+    {{{{510, 0}, {498, 0}}, {{3600, 0}}}, 510.0 * 498.0 / 3600.0, 0.85, 83},
+    {{{{17, 0}}, {}}, 17.0, 0.85, 20},
+    {{{{100, 0}, {3, 0}}, {{60, 0}}}, 5.0, 0.5, 10},
+    {{{{1, 0}, {1, 0}}, {{3, 0}}}, 1.0 / 3.0, 0.1, 4},
+});
+
+TEST(Erlang, OccupazioneSulTrafficoDigitato) {
+    for (const auto& caso : casiOccupazioneDigitata) {
+        SCOPED_TRACE(caso.traffico);
+        const ObiettivoAttesa obiettivo{TipoObiettivo::livelloServizio, 0.5, 20, 180,
+                                        caso.occupazione};
+        const auto agenti = CercaAgentiErlangC(caso.traffico, obiettivo, caso.digitato);
+        ASSERT_TRUE(agenti);
+        EXPECT_EQ(agenti->perOccupazione, caso.perOccupazione);
+        EXPECT_EQ(agenti->agenti, std::max(agenti->perObiettivo, caso.perOccupazione));
+        // The target's own search is that of the double traffic, as without the typed one.
+        EXPECT_EQ(agenti->perObiettivo, CercaAgentiErlangC(caso.traffico, obiettivo)->perObiettivo);
+    }
+}
+
+struct CasoLettura {
+    const char* testo;
+    std::optional<Decimale> decimale;
+};
+const auto casiLettura = std::to_array<CasoLettura>({
+    {"8.3", Decimale{83, -1}},
+    {"510", Decimale{510, 0}},
+    {"0.14", Decimale{14, -2}},
+    {"1.5e-3", Decimale{15, -4}},
+    {"2E+2", Decimale{2, 2}},
+    {".5", Decimale{5, -1}},
+    {"7.", Decimale{7, 0}},
+    {"000123.4500", Decimale{1234500, -4}},
+    {"50.838164934933561", Decimale{50838164934933561, -15}},
+    {"1234567890123456789", {}},
+    {"", {}},
+    {".", {}},
+    {"-3", {}},
+    {"1e", {}},
+    {"1e5x", {}},
+    {"3min", {}},
+    {"1.2.3", {}},
+    {"inf", {}},
+    {"0x10", {}},
+});
+
+TEST(Erlang, LeggiDecimale) {
+    for (const auto& caso : casiLettura) {
+        const auto d = LeggiDecimale(caso.testo);
+        ASSERT_EQ(d.has_value(), caso.decimale.has_value()) << caso.testo;
+        if (d) {
+            EXPECT_EQ(d->cifre, caso.decimale->cifre) << caso.testo;
+            EXPECT_EQ(d->esponente, caso.decimale->esponente) << caso.testo;
+        }
+    }
 }
 
 // The staff for N agents at work with a share S away, counted on S as written.
@@ -392,6 +468,73 @@ TEST(Erlang, MinimoMultiplo) {
     EXPECT_EQ(MinimoMultiplo({1, 300}, {1, 0}), 1);
     EXPECT_EQ(MinimoMultiplo({1, 0}, {9223372036854775807, 0}), 9223372036854775807);
     EXPECT_FALSE(MinimoMultiplo({1, 0}, {1, 19}));
+    // A quotient of products, beyond 128 bits on the way: (10^20 · 3 · 10^20) / (10^39 · 7)
+    // = 30 / 7 = 4.29.
+    EXPECT_EQ(MinimoMultiplo({1, 0}, QuozienteDecimali{{{1, 20}, {3, 20}}, {{1, 39}, {7, 0}}}), 5);
+    EXPECT_EQ(
+        MinimoMultiplo({85, -2}, QuozienteDecimali{{{510, 0}, {83, -1}, {60, 0}}, {{3600, 0}}}),
+        83);
+    EXPECT_EQ(MinimoMultiplo({85, -2}, QuozienteDecimali{{}, {}}), 2);
+    EXPECT_FALSE(MinimoMultiplo({0, 0}, QuozienteDecimali{{{1, 0}}, {}}));
+    EXPECT_EQ(MinimoMultiplo({1, 0}, QuozienteDecimali{{{0, 0}}, {{3, 0}}}), 0);
+}
+
+// A column of erlang-b --tabella: each cell the very double of the single search, near ten
+// million lines and at a few, at every usual blocking and near 1.
+struct CasoColonna {
+    std::int64_t da;
+    std::int64_t a;
+    double blocco;
+};
+constexpr auto casiColonna = std::to_array<CasoColonna>({
+    {9999901, 10000000, 0.001},
+    {9999981, 10000000, 0.5},
+    {9999991, 10000000, 0.999999},
+    {1, 200, 0.01},
+    {1, 120, 0.001},
+    {1, 80, 0.9},
+    {1, 70, 0.99999999999999},
+    {60, 70, 1e-300},
+    {1000, 1100, 0.05},
+    {5, 5, 0.02},
+    {1, 10, 0.0},
+});
+
+TEST(Erlang, ColonnaComeLeRicerche) {
+    for (const auto& caso : casiColonna) {
+        SCOPED_TRACE(caso.blocco);
+        const auto colonna = ColonnaTrafficoErlangB(caso.da, caso.a, caso.blocco);
+        ASSERT_TRUE(colonna);
+        ASSERT_EQ(colonna->size(), static_cast<std::size_t>(caso.a - caso.da + 1));
+        for (std::int64_t n = caso.da; n <= caso.a; ++n) {
+            const double cella = (*colonna)[static_cast<std::size_t>(n - caso.da)];
+            const auto sola = TrafficoMassimoErlangB(static_cast<double>(n), caso.blocco);
+            ASSERT_TRUE(sola);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(cella), std::bit_cast<std::uint64_t>(*sola))
+                << n << ": " << cella << " invece di " << *sola;
+        }
+    }
+    EXPECT_FALSE(ColonnaTrafficoErlangB(1, 10, 1.0));
+    EXPECT_TRUE(ColonnaTrafficoErlangB(10, 9, 0.01)->empty());
+}
+
+// Near a blocking of 1 the searches compare 1 - B with 1 - B massimo: B(10, 9999999) =
+// 0.99999900000000000009 is above the double nearest 0.999999, so 10 lines do not meet it.
+TEST(Erlang, VicinoAUnoIlComplemento) {
+    const auto linee = CercaLineeErlangB(9999999, 0.999999);
+    ASSERT_TRUE(linee);
+    EXPECT_EQ(linee->linee, 11);
+    const auto traffico = CercaTrafficoErlangB(10, 0.99999999999999);
+    ASSERT_TRUE(traffico);
+    viciniRelativi(1.0007999171934425556e15, traffico->traffico, 1e-12);
+    // 1 - SL = C e^(-x) keeps the digits SL has lost: 1 - SL from SL itself would be some 1e-4
+    // off here (mpmath's values at 60 digits).
+    const AttesaErlang attesa = CalcolaAttesaErlang(14, 0.891080717814064);
+    const LivelloServizio subito = CalcolaLivelloServizio(attesa, 180, 0);
+    viciniRelativi(1.0000000000000014826e-12, subito.complemento, 1e-14);
+    viciniRelativi(2.3303966894860074352e-13, CalcolaLivelloServizio(attesa, 180, 20).complemento,
+                   1e-14);
+    EXPECT_EQ(CalcolaLivelloServizio(CalcolaAttesaErlang(3, 5), 180, 20).complemento, 1.0);
 }
 
 // Each value a search tried is shown once: the ends of its bracket are not listed again when

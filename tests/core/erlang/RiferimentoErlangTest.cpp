@@ -38,7 +38,9 @@ struct Riferimento {
 };
 
 // A from 1e-6 to 1e6, N from 0 to 1e6 with real N, A far above N, blocking below the smallest
-// normal double; the searches at every load, their answers kept away from a tie.
+// normal double; the searches at every load, most of their answers kept away from a tie, and
+// the whole-N ones also at their edge (a target within 1e-16 of the value at a whole N) and
+// near a target of 1.
 constexpr auto riferimenti = std::to_array<Riferimento>({
 #include "RiferimentoErlang.inc"
 });

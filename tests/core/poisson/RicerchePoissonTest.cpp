@@ -9,7 +9,7 @@
 namespace vantrelo {
 namespace {
 
-enum class Ricerca { capacita, carico };
+enum class Ricerca { capacita, carico, capacitaAlBordo };
 
 // A capacity: the mean, the risk and the smallest k; a load: K, the risk and the largest
 // mean. Each risk is the double its text reads as.
@@ -28,6 +28,9 @@ constexpr CasoRicerca riferimento[] = {
 
 TEST(RicerchePoisson, ComeMpmathPerOgniRischio) {
     for (const CasoRicerca& caso : riferimento) {
+        if (caso.ricerca == Ricerca::capacitaAlBordo) {
+            continue;
+        }
         if (caso.ricerca == Ricerca::capacita) {
             const auto esito = CercaCapacita(DistribuzionePoisson(caso.dato), caso.rischio);
             EXPECT_EQ(static_cast<double>(esito.k), caso.atteso)
@@ -38,6 +41,25 @@ TEST(RicerchePoisson, ComeMpmathPerOgniRischio) {
                 << "carico, K = " << caso.dato << ", rischio = " << caso.rischio;
         }
     }
+}
+
+// Each risk the double nearest P(N > k) at a whole k, within 1e-16 of it: only a decision that
+// is exact where the tail in doubles is within its error of the risk gives mpmath's k. Today
+// CercaCapacita compares the tail in doubles alone and misses three of these twelve (m = 100 at
+// k = 120, m = 3 at k = 7, m = 1e4 at k = 10400): disabled until it settles such a k exactly, as
+// the Erlang searches do.
+TEST(RicerchePoisson, DISABLED_CapacitaAlBordoComeMpmath) {
+    std::size_t casi = 0;
+    for (const CasoRicerca& caso : riferimento) {
+        if (caso.ricerca != Ricerca::capacitaAlBordo) {
+            continue;
+        }
+        ++casi;
+        const auto esito = CercaCapacita(DistribuzionePoisson(caso.dato), caso.rischio);
+        EXPECT_EQ(static_cast<double>(esito.k), caso.atteso)
+            << "capacita, m = " << caso.dato << ", rischio = " << caso.rischio;
+    }
+    EXPECT_GE(casi, 12U);
 }
 
 // Above 1/2 the search reports the lower tail it compared, and the upper one from it: the

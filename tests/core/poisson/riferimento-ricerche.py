@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the reference table of the two searches, computed with mpmath at 60 digits: for
-each mean and risk the smallest k with P(N > k) <= rischio (capacita), and for each k and risk
+each mean and risk the smallest k with P(N > k) <= rischio (capacita, and capacitaAlBordo
+where the risk is the double nearest the tail at a whole k), and for each k and risk
 the largest double m with P(N > k) <= rischio at that m (carico). Each risk is the double it
 is written as, as vantrelo-calc reads it. Kept beside it as RiferimentoRicerche.inc; after a
 change, run
@@ -51,12 +52,21 @@ def carico(k, rischio):
     return m
 
 
+# Capacities at their edge: each risk the double nearest P(N > k) at a whole k, within 1e-16 of
+# it, so that only an exact comparison of the tail gives mpmath's k. Tails below and above 1/2.
+BORDI = [(100.0, 120), (100.0, 166), (100.0, 80), (100.0, 46), (6000.0, 6181), (6000.0, 5900),
+         (3.0, 0), (3.0, 7), (1e4, 10400), (1e4, 9700), (0.5, 3), (1e6, 1003000)]
+
+
 def main():
     righe = []
     for m in (100.0, 6000.0, 3.0, 1e4):
         for testo in PICCOLI + QUASI_UNO:
             rischio = float(testo)
             righe.append(f"{{Ricerca::capacita, {m!r}, {rischio!r}, {capacita(m, rischio)}}},")
+    for m, k in BORDI:
+        rischio = float(coda(mp.mpf(m), k))
+        righe.append(f"{{Ricerca::capacitaAlBordo, {m!r}, {rischio!r}, {capacita(m, rischio)}}},")
     for k in (8, 0, 100, 1000):
         for testo in PICCOLI + QUASI_UNO:
             rischio = float(testo)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vantrelo {
+
+// The usage lines and help texts of erlang-b and erlang-c, with the part they share: their
+// values are not those of the Poisson subcommands (no ARRIVI INTERVALLO, durations with units).
+
+inline constexpr std::string_view usoErlangB =
+    "vantrelo-calc erlang-b [--json] [--dato minuti|lambda] due di: (--traffico A | --arrivi "
+    "ARRIVI --durata-media DURATA), --linee N, --blocco B; oppure: vantrelo-calc erlang-b "
+    "--tabella [--linee-da N1] [--linee-a N2] [--blocchi B1,B2,...] [--csv] [--json]";
+
+inline constexpr std::string_view usoErlangC =
+    "vantrelo-calc erlang-c [--json] [--dato minuti|lambda] (--traffico A | --arrivi ARRIVI) "
+    "[--operatori N] [--durata-media DURATA] [--soglia T | --livello P/T | --asa T] "
+    "[--occupazione-max X] [--riduzione S]";
+
+// Each subcommand's help from the line after its usage line to the end.
+std::string AiutoErlangB();
+std::string AiutoErlangC();
+
+} // namespace vantrelo

@@ -1,0 +1,462 @@
+#include "sottocomandi/erlang/ComandoErlangC.h"
+
+#include "comune/Errori.h"
+#include "erlang/ErlangC.h"
+#include "erlang/Organico.h"
+#include "erlang/RicercheErlang.h"
+#include "lettura/LetturaDurate.h"
+#include "lettura/LetturaNumero.h"
+#include "poisson/DistribuzionePoisson.h"
+#include "sottocomandi/erlang/GrandezzeErlang.h"
+#include "sottocomandi/erlang/LetturaErlang.h"
+#include "uscita/ScritturaPienaPrecisione.h"
+#include "uscita/righe/ColonneAllineate.h"
+#include "uscita/righe/PassiRicerca.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantrelo {
+namespace {
+
+enum class Domanda { attesa, operatori, traffico };
+
+// The question the options ask, from which of them are given, before any value is read.
+Domanda domandaDi(const OpzioniSottocomando& opzioni) {
+    if (!opzioni.valori.empty()) {
+        throw ErroreUsoSottocomando("'" + opzioni.valori.front() +
+                                    "' non e' il valore di un'opzione: erlang-c prende i suoi "
+                                    "dati dalle opzioni, per esempio --traffico 10 --operatori 14");
+    }
+    const bool traffico = TrafficoDato(opzioni);
+    const bool operatori = opzioni.data(Opzione::operatori);
+    const bool livello = opzioni.data(Opzione::livello);
+    const bool asa = opzioni.data(Opzione::asa);
+    const bool durata = opzioni.data(Opzione::durataMedia);
+    if (livello && asa) {
+        throw ErroreUsoSottocomando("un obiettivo solo: --livello P/T oppure --asa T");
+    }
+    if (livello && opzioni.data(Opzione::soglia)) {
+        throw ErroreUsoSottocomando("--livello P/T ha gia' la sua soglia T: --soglia non serve");
+    }
+    const bool obiettivo = livello || asa;
+    if (obiettivo && !durata) {
+        throw ErroreUsoSottocomando(
+            std::string(livello ? NomeOpzione(Opzione::livello) : NomeOpzione(Opzione::asa)) +
+            " vuole anche --durata-media DURATA, la durata media di una "
+            "chiamata (AHT): le attese si misurano su di essa");
+    }
+    if (opzioni.data(Opzione::soglia) && !durata) {
+        throw ErroreUsoSottocomando("--soglia vuole anche --durata-media DURATA, la durata media "
+                                    "di una chiamata (AHT)");
+    }
+    Domanda domanda = Domanda::attesa;
+    if (traffico && operatori && !obiettivo) {
+        domanda = Domanda::attesa;
+    } else if (traffico && !operatori && obiettivo) {
+        domanda = Domanda::operatori;
+    } else if (!traffico && operatori && obiettivo) {
+        domanda = Domanda::traffico;
+    } else {
+        throw ErroreUsoSottocomando(
+            "servono il traffico (--traffico, o --arrivi con --durata-media) e --operatori "
+            "per l'attesa; il traffico, --durata-media e un obiettivo (--livello o --asa) per "
+            "gli operatori; --operatori, --durata-media e un obiettivo per il traffico");
+    }
+    if (domanda != Domanda::operatori && opzioni.data(Opzione::occupazioneMax)) {
+        throw ErroreUsoSottocomando("--occupazione-max vale quando si cercano gli operatori: con "
+                                    "il traffico, --durata-media e un obiettivo");
+    }
+    return domanda;
+}
+
+// What was asked of erlang-c, read.
+struct Richiesta {
+    TrafficoOfferto offerto;
+    std::optional<std::int64_t> operatori;
+    std::optional<double> soglia; // T, of --soglia or of --livello
+    std::optional<ObiettivoAttesa> obiettivo;
+    std::optional<double> riduzione;
+};
+
+Richiesta leggiRichiesta(const OpzioniSottocomando& opzioni) {
+    Richiesta r;
+    r.offerto = LeggiTrafficoOfferto(opzioni);
+    if (const auto& operatori = opzioni.valore(Opzione::operatori)) {
+        r.operatori = LeggiOperatori(*operatori);
+    }
+    if (const auto& soglia = opzioni.valore(Opzione::soglia)) {
+        r.soglia = LeggiDurata(*soglia, NomeOpzione(Opzione::soglia));
+    }
+    if (const auto& livello = opzioni.valore(Opzione::livello)) {
+        const ObiettivoLivello letto = LeggiLivelloServizio(*livello);
+        r.soglia = letto.secondi;
+        r.obiettivo.emplace();
+        r.obiettivo->livello = letto.frazione;
+        r.obiettivo->soglia = letto.secondi;
+    }
+    if (const auto& asa = opzioni.valore(Opzione::asa)) {
+        r.obiettivo.emplace();
+        r.obiettivo->tipo = TipoObiettivo::attesaMedia;
+        r.obiettivo->soglia = LeggiDurata(*asa, NomeOpzione(Opzione::asa));
+    }
+    if (r.obiettivo) {
+        r.obiettivo->durataMedia = *r.offerto.durataSecondi;
+        if (const auto& occupazione = opzioni.valore(Opzione::occupazioneMax)) {
+            r.obiettivo->occupazioneMassima = LeggiOccupazioneMassima(*occupazione);
+        }
+    }
+    if (const auto& riduzione = opzioni.valore(Opzione::riduzione)) {
+        r.riduzione = LeggiRiduzione(*riduzione);
+    }
+    return r;
+}
+
+std::vector<std::string> righeRichiesta(const Richiesta& r) {
+    std::vector<std::string> righe = RigheTraffico(r.offerto);
+    if (r.operatori) {
+        righe.emplace_back("N\t= " + std::to_string(*r.operatori) + " operatori");
+    }
+    if (r.soglia) {
+        righe.emplace_back("T\t= " + ScriviSecondi(*r.soglia));
+    }
+    if (r.obiettivo) {
+        righe.emplace_back(r.obiettivo->tipo == TipoObiettivo::livelloServizio
+                               ? "obiettivo\t= livello di servizio SL(T) >= " +
+                                     ScriviSignificative(r.obiettivo->livello * 100.0) + " %"
+                               : "obiettivo\t= ASA <= " + ScriviSecondi(r.obiettivo->soglia));
+        if (r.obiettivo->occupazioneMassima) {
+            righe.emplace_back("occupazione massima\t= " +
+                               ScriviValore(*r.obiettivo->occupazioneMassima));
+        }
+    }
+    if (r.riduzione) {
+        righe.emplace_back("riduzione S\t= " + ScriviValore(*r.riduzione));
+    }
+    return righe;
+}
+
+DocumentoJson jsonRichiesta(const Richiesta& r) {
+    DocumentoJson grandezze = JsonTraffico(r.offerto);
+    if (r.operatori) {
+        grandezze["operatori"] = *r.operatori;
+    }
+    if (r.soglia) {
+        grandezze["soglia_secondi"] = *r.soglia;
+    }
+    if (r.obiettivo) {
+        if (r.obiettivo->tipo == TipoObiettivo::livelloServizio) {
+            grandezze["livello_obiettivo"] = r.obiettivo->livello;
+        } else {
+            grandezze["asa_obiettivo_secondi"] = r.obiettivo->soglia;
+        }
+        if (r.obiettivo->occupazioneMassima) {
+            grandezze["occupazione_max"] = *r.obiettivo->occupazioneMassima;
+        }
+    }
+    if (r.riduzione) {
+        grandezze["riduzione"] = *r.riduzione;
+    }
+    return grandezze;
+}
+
+// A time or null: JSON has no infinity, and an unstable queue has no mean wait.
+DocumentoJson tempoJson(const std::optional<double>& secondi) {
+    return secondi ? DocumentoJson(*secondi) : DocumentoJson(nullptr);
+}
+
+// The metrics at N agents for A, in lines and in the answer's JSON fields.
+struct Misure {
+    AttesaErlang attesa;
+    std::optional<TempiAttesa> tempi;       // with a holding time
+    std::optional<LivelloServizio> livello; // with a threshold as well
+};
+
+// The measures a search already computed at its answer: the agents found or the traffic.
+template <class Trovato> Misure misureTrovate(const Trovato& trovato, const Richiesta& r) {
+    Misure m;
+    m.attesa = trovato.attesa;
+    m.tempi = trovato.tempi;
+    if (r.soglia) {
+        m.livello = trovato.livello;
+    }
+    return m;
+}
+
+Misure misure(std::int64_t operatori, double traffico, const Richiesta& r) {
+    Misure m;
+    m.attesa = CalcolaAttesaErlang(operatori, traffico);
+    if (r.offerto.durataSecondi) {
+        m.tempi = CalcolaTempiAttesa(m.attesa, *r.offerto.durataSecondi);
+        if (r.soglia) {
+            m.livello = CalcolaLivelloServizio(m.attesa, *r.offerto.durataSecondi, *r.soglia);
+        }
+    }
+    return m;
+}
+
+void righeMisure(const Misure& m, std::vector<std::string>& righe) {
+    const AttesaErlang& a = m.attesa;
+    if (!a.stabile) {
+        righe.emplace_back("A >= N: la coda cresce senza fine; ogni chiamata attende e l'attesa "
+                           "media non ha limite");
+        righe.emplace_back("C\t= 1");
+        righe.emplace_back("occupazione = A / N\t= " + ScriviValore(a.occupazione));
+        if (m.livello) {
+            righe.emplace_back("livello di servizio SL(T)\t= 0");
+        }
+        return;
+    }
+    const BloccoErlang& b = a.blocco;
+    righe.emplace_back("B(N, A)\t" + UgualeProbabilita(b.blocco, b.esatto) + " (Erlang B)");
+    righe.emplace_back("C = N B / (N - A (1 - B))\t" +
+                       UgualeProbabilita(a.probabilitaAttesa, a.esatta));
+    righe.emplace_back("occupazione = A / N\t= " + ScriviValore(a.occupazione));
+    if (m.tempi) {
+        righe.emplace_back("ASA = C * durata / (N - A)\t= " + ScriviSecondi(*m.tempi->attesaMedia));
+        righe.emplace_back("attesa di chi attende = durata / (N - A)\t= " +
+                           ScriviSecondi(*m.tempi->attesaDifferite));
+    }
+    if (m.livello) {
+        righe.emplace_back("x = (N - A) T / durata\t= " + ScriviValore(m.livello->esponente));
+        righe.emplace_back("livello di servizio SL(T) = 1 - C e^-x\t" +
+                           UgualeProbabilita(m.livello->livello));
+    }
+}
+
+void jsonMisure(const Misure& m, DocumentoJson& documento) {
+    const AttesaErlang& a = m.attesa;
+    documento["stabile"] = a.stabile;
+    documento["attesa"] = a.probabilitaAttesa;
+    documento["occupazione"] = a.occupazione;
+    if (m.tempi) {
+        documento["asa_secondi"] = tempoJson(m.tempi->attesaMedia);
+        documento["attesa_ritardati_secondi"] = tempoJson(m.tempi->attesaDifferite);
+    }
+    if (m.livello) {
+        documento["livello_servizio"] = m.livello->livello;
+    }
+    // Exact values (C = 1 and SL = 0 of an unstable queue, C = 0 without traffic) are not
+    // flagged; the service level is 1 - C e^-x, of the digits of C, and counts only when asked.
+    const ProbabilitaCalcolata attesa{a.probabilitaAttesa, a.esatta};
+    if (m.livello) {
+        SegnaSottoMinimoNormale(documento, {attesa, {m.livello->livello, a.esatta}});
+    } else {
+        SegnaSottoMinimoNormale(documento, {attesa});
+    }
+}
+
+void aggiungiTurno(const Richiesta& r, std::int64_t operatori, std::vector<std::string>& righe,
+                   DocumentoJson& documento, std::string& ultima) {
+    if (!r.riduzione) {
+        return;
+    }
+    // S < 1, so some staff is enough, but near 1 it may be more than an int64 counts.
+    const auto personale = PersonaleConAssenze(operatori, *r.riduzione);
+    if (!personale) {
+        throw ErroreConversione("--riduzione: con S = " + ScriviEsatto(*r.riduzione) + " e " +
+                                std::to_string(operatori) +
+                                " operatori, gli operatori in turno sarebbero piu' di quanti se "
+                                "ne possano contare; serve una riduzione minore");
+    }
+    const std::int64_t inTurno = *personale;
+    righe.emplace_back("operatori in turno = minimo M con M (1 - S) >= N\t= " +
+                       std::to_string(inTurno));
+    documento["operatori_in_turno"] = inTurno;
+    ultima += " (" + std::to_string(inTurno) + " in turno)";
+}
+
+RispostaSottocomando rispostaAttesa(const Richiesta& r) {
+    const Misure m = misure(*r.operatori, *r.offerto.erlang, r);
+    std::vector<std::string> passaggi = righeRichiesta(r);
+    passaggi.emplace_back("");
+    righeMisure(m, passaggi);
+    DocumentoJson risultato = DocumentoJson::object();
+    std::string ultima =
+        m.attesa.stabile
+            ? "Probabilita' di attesa [%]: " +
+                  ScriviProbabilitaPercento(m.attesa.probabilitaAttesa, m.attesa.esatta)
+            : "Coda instabile: A = " + ScriviValore(*r.offerto.erlang) + " Erlang per " +
+                  std::to_string(*r.operatori) + " operatori, servono piu' di " +
+                  ScriviValore(*r.offerto.erlang) + " operatori";
+    aggiungiTurno(r, *r.operatori, passaggi, risultato, ultima);
+    RispostaSottocomando risposta = ApriRisposta("erlang-c", jsonRichiesta(r), passaggi);
+    risposta.righe.emplace_back("");
+    risposta.righe.emplace_back(ultima);
+    auto& documento = risposta.documento;
+    documento["traffico"] = *r.offerto.erlang;
+    documento["operatori"] = *r.operatori;
+    jsonMisure(m, documento);
+    documento.update(risultato);
+    return risposta;
+}
+
+// How a search on the agents (whole) or on the traffic shows its steps: the target's measure.
+FormaPassi formaPassi(const ObiettivoAttesa& obiettivo, const char* nome, bool intero) {
+    const bool asa = obiettivo.tipo == TipoObiettivo::attesaMedia;
+    return {.nome = nome, .intero = intero, .misura = asa ? "ASA" : "SL(T)", .secondi = asa};
+}
+
+bool raggiunto(const ObiettivoAttesa& obiettivo, double valore) {
+    return obiettivo.tipo == TipoObiettivo::livelloServizio ? valore >= obiettivo.livello
+                                                            : valore <= obiettivo.soglia;
+}
+
+std::string condizione(const ObiettivoAttesa& obiettivo) {
+    return obiettivo.tipo == TipoObiettivo::livelloServizio ? "SL(T) >= obiettivo"
+                                                            : "ASA <= obiettivo";
+}
+
+std::string verdetto(const ObiettivoAttesa& obiettivo, double valore) {
+    return raggiunto(obiettivo, valore) ? " (raggiunto)" : " (non raggiunto)";
+}
+
+// N - 2 ... N + 3 around the answer, those with a stable queue: what one agent more or less
+// would change.
+void tabellaIntorno(std::int64_t trovati, const Richiesta& r, std::vector<std::string>& righe) {
+    const double traffico = *r.offerto.erlang;
+    std::vector<std::vector<std::string>> celle{{"N", "C"}};
+    if (r.soglia) {
+        celle[0].emplace_back("SL(T)");
+    }
+    celle[0].emplace_back("ASA");
+    celle[0].emplace_back("occupazione");
+    for (std::int64_t n = std::max<std::int64_t>(trovati - 2, 1); n <= trovati + 3; ++n) {
+        if (static_cast<double>(n) <= traffico) {
+            continue;
+        }
+        const Misure m = misure(n, traffico, r);
+        auto& riga = celle.emplace_back();
+        riga.push_back(std::to_string(n));
+        riga.push_back(ScriviProbabilita(m.attesa.probabilitaAttesa, m.attesa.esatta));
+        if (m.livello) {
+            riga.push_back(ScriviProbabilita(m.livello->livello));
+        }
+        riga.push_back(ScriviSecondi(*m.tempi->attesaMedia));
+        riga.push_back(ScriviValore(m.attesa.occupazione));
+    }
+    for (auto& riga : ColonneAllineate(celle)) {
+        righe.push_back(std::move(riga));
+    }
+}
+
+std::string nessunaRisposta(const ObiettivoAttesa& obiettivo, double traffico) {
+    const bool obiettivoImpossibile = obiettivo.tipo == TipoObiettivo::attesaMedia
+                                          ? obiettivo.soglia <= 0.0
+                                          : obiettivo.livello >= 1.0;
+    // A target that can be met leaves the occupancy: A / occupazione beyond what N can count.
+    if (!obiettivoImpossibile && obiettivo.occupazioneMassima) {
+        return "--occupazione-max: un'occupazione massima di " +
+               ScriviValore(*obiettivo.occupazioneMassima) + " con " + ScriviValore(traffico) +
+               " Erlang vorrebbe piu' operatori di quanti se ne possano contare; l'obiettivo "
+               "si raggiunge, serve un'occupazione massima maggiore";
+    }
+    return obiettivo.tipo == TipoObiettivo::attesaMedia
+               ? "--asa: un'attesa media di " + ScriviSecondi(obiettivo.soglia) +
+                     " non si raggiunge con nessun numero di operatori: qualche chiamata "
+                     "attende sempre; serve un'ASA maggiore di zero"
+               : std::string("--livello: nessun numero di operatori raggiunge l'obiettivo");
+}
+
+RispostaSottocomando rispostaOperatori(const Richiesta& r) {
+    const ObiettivoAttesa& obiettivo = *r.obiettivo;
+    const auto trovati = CercaAgentiErlangC(*r.offerto.erlang, obiettivo);
+    if (!trovati) {
+        throw ErroreConversione(nessunaRisposta(obiettivo, *r.offerto.erlang));
+    }
+    std::vector<std::string> passaggi = righeRichiesta(r);
+    passaggi.emplace_back("");
+    passaggi.emplace_back("Ricerca del minimo N > A con " + condizione(obiettivo) + ":");
+    const FormaPassi forma = formaPassi(obiettivo, "N", true);
+    std::vector<std::string> passi;
+    for (const auto& passo : trovati->passi) {
+        passi.push_back(
+            RigaPasso(forma, passo.provato, passo.valore, verdetto(obiettivo, passo.valore)));
+    }
+    for (auto& riga : PassiAccorciati(passi)) {
+        passaggi.emplace_back(std::move(riga));
+    }
+    passaggi.emplace_back("per l'obiettivo\t= " + std::to_string(trovati->perObiettivo) +
+                          " operatori");
+    if (obiettivo.occupazioneMassima) {
+        passaggi.emplace_back("per l'occupazione massima\t= " +
+                              std::to_string(trovati->perOccupazione) + " operatori");
+    }
+    passaggi.emplace_back("");
+    tabellaIntorno(trovati->agenti, r, passaggi);
+    passaggi.emplace_back("");
+    const std::int64_t n = trovati->agenti;
+    passaggi.emplace_back("N\t= " + std::to_string(n));
+    const Misure m = misureTrovate(*trovati, r);
+    righeMisure(m, passaggi);
+    DocumentoJson risultato = DocumentoJson::object();
+    std::string ultima = "Operatori: " + std::to_string(n);
+    aggiungiTurno(r, n, passaggi, risultato, ultima);
+    RispostaSottocomando risposta = ApriRisposta("erlang-c", jsonRichiesta(r), passaggi);
+    risposta.righe.emplace_back(ultima);
+    auto& documento = risposta.documento;
+    documento["traffico"] = *r.offerto.erlang;
+    documento["operatori"] = n;
+    jsonMisure(m, documento);
+    documento.update(risultato);
+    return risposta;
+}
+
+RispostaSottocomando rispostaTraffico(const Richiesta& r) {
+    const ObiettivoAttesa& obiettivo = *r.obiettivo;
+    const auto trovato = CercaTrafficoErlangC(*r.operatori, obiettivo);
+    if (!trovato) {
+        throw ErroreConversione(nessunaRisposta(obiettivo, *r.offerto.erlang));
+    }
+    std::vector<std::string> passaggi = righeRichiesta(r);
+    passaggi.emplace_back("");
+    passaggi.emplace_back("Ricerca del massimo A con " + condizione(obiettivo) +
+                          " (stima per regula falsi, poi i double vicini):");
+    const FormaPassi forma = formaPassi(obiettivo, "A", false);
+    std::vector<std::string> passi;
+    for (const auto& passo : trovato->passi) {
+        passi.push_back(
+            RigaPasso(forma, passo.provato, passo.valore, verdetto(obiettivo, passo.valore)));
+    }
+    for (auto& riga : PassiAccorciati(passi)) {
+        passaggi.emplace_back(std::move(riga));
+    }
+    passaggi.emplace_back("");
+    passaggi.emplace_back("A massimo\t= " + ScriviEsatto(trovato->traffico) + " Erlang");
+    const Misure m = misureTrovate(*trovato, r);
+    righeMisure(m, passaggi);
+    DocumentoJson risultato = DocumentoJson::object();
+    const ArriviTrovati arrivi = ArriviDelTraffico(trovato->traffico, *r.offerto.durataSecondi);
+    AggiungiArrivi(arrivi, passaggi, risultato);
+    std::string ultima = "Traffico massimo: " + ScriviValore(trovato->traffico) + " Erlang (" +
+                         ScriviValore(arrivi.arriviOra) + " arrivi all'ora)";
+    aggiungiTurno(r, *r.operatori, passaggi, risultato, ultima);
+    RispostaSottocomando risposta = ApriRisposta("erlang-c", jsonRichiesta(r), passaggi);
+    risposta.righe.emplace_back(ultima);
+    auto& documento = risposta.documento;
+    documento["traffico"] = trovato->traffico;
+    documento["operatori"] = *r.operatori;
+    jsonMisure(m, documento);
+    documento.update(risultato);
+    return risposta;
+}
+
+} // namespace
+
+RispostaSottocomando ComandoErlangC(const OpzioniSottocomando& opzioni) {
+    const Domanda domanda = domandaDi(opzioni);
+    const Richiesta richiesta = leggiRichiesta(opzioni);
+    switch (domanda) {
+    case Domanda::attesa:
+        return rispostaAttesa(richiesta);
+    case Domanda::operatori:
+        return rispostaOperatori(richiesta);
+    default:
+        return rispostaTraffico(richiesta);
+    }
+}
+
+} // namespace vantrelo

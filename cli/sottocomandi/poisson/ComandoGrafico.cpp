@@ -1,0 +1,163 @@
+#include "sottocomandi/poisson/ComandoGrafico.h"
+
+#include "comune/Errori.h"
+#include "poisson/BarrePoisson.h"
+#include "poisson/EventoPoisson.h"
+#include "sottocomandi/poisson/GrandezzeTraffico.h"
+#include "sottocomandi/poisson/LetturaValori.h"
+#include "uscita/ScritturaFile.h"
+#include "uscita/ScritturaPienaPrecisione.h"
+#include "uscita/grafici/GraficoSvg.h"
+#include "uscita/grafici/GraficoTerminale.h"
+#include "uscita/righe/ColonneAllineate.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vantrelo {
+namespace {
+
+constexpr std::size_t barreSvg = 120;
+constexpr std::size_t barreTerminale = 40;
+
+// What follows the last point of the file's name ("" for none, or for a name that starts with
+// it), from the text itself: a path of any bytes, on any system.
+std::string estensioneDi(const std::string& percorso) {
+    const auto barra = percorso.find_last_of("/\\");
+    const std::string nome = barra == std::string::npos ? percorso : percorso.substr(barra + 1);
+    const auto punto = nome.rfind('.');
+    return punto == std::string::npos || punto == 0 ? std::string() : nome.substr(punto);
+}
+
+// Two charts on one stdout, or a chart in a file whose name promises another format, would
+// each give the reader something other than what was asked for.
+void rifiutaUsiAmbigui(const OpzioniSottocomando& opzioni) {
+    const auto& file = opzioni.valore(Opzione::file);
+    if (!file && !opzioni.data(Opzione::terminale)) {
+        throw ErroreUsoSottocomando("serve -o FILE.svg, --terminale o entrambi");
+    }
+    if (opzioni.data(Opzione::terminale) && file && *file == "-") {
+        throw ErroreUsoSottocomando("-o - e --terminale scriverebbero entrambi su stdout");
+    }
+    if (file && *file != "-") {
+        std::string estensione = estensioneDi(*file);
+        std::transform(estensione.begin(), estensione.end(), estensione.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (!estensione.empty() && estensione != ".svg") {
+            throw ErroreUsoSottocomando("il grafico si scrive solo in SVG: il file '" + *file +
+                                        "' dovrebbe finire con .svg");
+        }
+    }
+}
+
+std::optional<EventoPoisson> leggiEvento(const OpzioniSottocomando& opzioni) {
+    const auto& valori = opzioni.valori;
+    const std::size_t inizio = InizioDopoTraffico(opzioni, 0);
+    if (valori.size() == inizio) {
+        return std::nullopt;
+    }
+    if (valori.size() < inizio + 2) {
+        throw ErroreUsoSottocomando(
+            std::string(inizio == 0 ? "con --media M, se si vuole un evento, "
+                                      "servono FORMA K"
+                                    : "servono ARRIVI INTERVALLO e, se si vuole "
+                                      "un evento, FORMA K") +
+            " (e K2 per tra); i valori dati sono " + std::to_string(valori.size()));
+    }
+    return LeggiEvento(valori, inizio);
+}
+
+// "1 minuto", "1 arrivo all'ora": the unit agrees with its number.
+std::string quantita(double valore, const char* uno, const char* molti) {
+    return ScriviValore(valore) + " " + (valore == 1.0 ? uno : molti);
+}
+
+DidascaliaGrafico didascalia(const GrandezzeTraffico& g, const std::optional<EventoPoisson>& e,
+                             const std::string& percento) {
+    const std::string contesto =
+        g.soloMedia ? "m = " + ScriviValore(g.media)
+                    : quantita(g.lambda, "arrivo all'ora", "arrivi all'ora") + ", " +
+                          quantita(g.minuti, "minuto", "minuti") + ": m = " + ScriviValore(g.media);
+    if (!e) {
+        return {"Distribuzione del numero di arrivi N", contesto, ""};
+    }
+    return {"P(" + e->simbolo() + ") = " + percento + " %", e->descrizione() + "; " + contesto,
+            e->simbolo()};
+}
+
+DocumentoJson jsonBarre(const std::vector<Barra>& barre) {
+    auto json = DocumentoJson::array();
+    for (const auto& barra : barre) {
+        DocumentoJson oggetto{{"da", barra.da},
+                              {"a", barra.a},
+                              {"p", barra.probabilita},
+                              {"p_evento", barra.probabilitaEvento}};
+        SegnaSottoMinimoNormale(oggetto, {{barra.probabilita, barra.probabilitaEsatta},
+                                          {barra.probabilitaEvento, barra.eventoEsatto}});
+        json.push_back(std::move(oggetto));
+    }
+    return json;
+}
+
+} // namespace
+
+RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::size_t colonne) {
+    rifiutaUsiAmbigui(opzioni);
+    if (!opzioni.valore(Opzione::media) && opzioni.valori.size() < 2) {
+        throw ErroreUsoSottocomando("servono ARRIVI INTERVALLO; i valori dati sono " +
+                                    std::to_string(opzioni.valori.size()));
+    }
+    const auto evento = leggiEvento(opzioni);
+    const GrandezzeTraffico g = GrandezzeDi(opzioni);
+    const DistribuzionePoisson d(g.media);
+    const double p = evento ? Probabilita(d, *evento) : 1.0;
+    // With no arrivals, or an event no N can meet, the probability is exact: 0 is 0.
+    const auto ultimo = evento ? evento->ultimo() : std::nullopt;
+    const bool esatta = g.media == 0.0 || (ultimo && *ultimo < evento->primo());
+    const DidascaliaGrafico testi = didascalia(g, evento, ScriviProbabilitaPercento(p, esatta));
+
+    std::vector<std::string> passaggi = RigheGrandezze(g);
+    if (evento) {
+        passaggi.emplace_back("");
+        passaggi.emplace_back("P(" + evento->simbolo() + ")\t" + UgualeProbabilita(p, esatta));
+    }
+
+    // The lines for a reader are the chart itself, or where it went: not the steps.
+    RispostaSottocomando risposta = ApriRisposta("grafico", JsonGrandezze(g), passaggi);
+    auto& documento = risposta.documento;
+    if (evento) {
+        documento["evento"] = evento->simbolo();
+        documento["probabilita"] = p;
+        SegnaSottoMinimoNormale(documento, {{p, esatta}});
+    }
+    const auto& file = opzioni.valore(Opzione::file);
+    std::vector<Barra> barre;
+    if (file) {
+        barre = BarrePoisson(d, evento, barreSvg);
+        const std::string svg = GraficoSvg(barre, testi);
+        if (*file == "-") {
+            risposta.righe = {svg.substr(0, svg.size() - 1)};
+        } else {
+            ScriviFileSottocomando(*file, svg);
+            risposta.righe = EtichetteAllineate(passaggi);
+            risposta.righe.emplace_back("");
+            risposta.righe.emplace_back("Grafico: " + std::to_string(barre.size()) + " barre in " +
+                                        *file);
+        }
+        documento["file"] = *file;
+    }
+    if (opzioni.data(Opzione::terminale)) {
+        // The chart alone, as the terminal shows it; in JSON its lines, and its bars when
+        // there is no SVG to give them.
+        const auto barreTesto = BarrePoisson(d, evento, barreTerminale);
+        risposta.righe = GraficoTerminale(barreTesto, testi, colonne);
+        documento["terminale"] = risposta.righe;
+        if (!file) {
+            barre = barreTesto;
+        }
+    }
+    documento["barre"] = jsonBarre(barre);
+    return risposta;
+}
+
+} // namespace vantrelo

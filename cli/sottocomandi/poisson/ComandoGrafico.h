@@ -1,0 +1,15 @@
+#pragma once
+
+#include "lettura/LetturaOpzioni.h"
+#include "uscita/risposta/RispostaSottocomando.h"
+
+#include <cstddef>
+
+namespace vantrelo {
+
+// grafico ARRIVI INTERVALLO [FORMA K [K2]]: the SVG to -o FILE ("-" for stdout, where it
+// is then the whole output), the text chart with --terminale, or both. Raises as the other
+// subcommands do, and ErroreConversione when the file cannot be written.
+RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::size_t colonne);
+
+} // namespace vantrelo
