@@ -14,7 +14,7 @@
 #include "Verifica.h"
 #include "comune/Errori.h"
 #include "erlang/RicercheErlang.h"
-#include "lettura/LetturaPrevisione.h"
+#include "lettura/previsione/LetturaPrevisione.h"
 #include "piano/ErrorePiano.h"
 #include "piano/ModelloErlangC.h"
 #include "piano/PianoOperatori.h"

@@ -1,5 +1,5 @@
 #include "erlang/RicercheErlang.h"
-#include "lettura/LetturaPrevisione.h"
+#include "lettura/previsione/LetturaPrevisione.h"
 #include "piano/ModelloErlangC.h"
 #include "piano/PianoOperatori.h"
 

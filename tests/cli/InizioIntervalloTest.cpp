@@ -1,4 +1,4 @@
-#include "lettura/InizioIntervallo.h"
+#include "lettura/previsione/InizioIntervallo.h"
 
 #include "comune/Errori.h"
 

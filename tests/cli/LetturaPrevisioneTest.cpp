@@ -1,4 +1,4 @@
-#include "lettura/LetturaPrevisione.h"
+#include "lettura/previsione/LetturaPrevisione.h"
 
 #include "comune/Errori.h"
 

@@ -1,10 +1,10 @@
-#include "lettura/LetturaPrevisione.h"
+#include "lettura/previsione/LetturaPrevisione.h"
 
 #include "comune/Errori.h"
-#include "lettura/InizioIntervallo.h"
-#include "lettura/LettoreCsv.h"
 #include "lettura/LetturaDurate.h"
 #include "lettura/LetturaNumero.h"
+#include "lettura/previsione/InizioIntervallo.h"
+#include "lettura/previsione/LettoreCsv.h"
 #include "sottocomandi/erlang/LetturaErlang.h"
 #include "uscita/ScritturaPienaPrecisione.h"
 

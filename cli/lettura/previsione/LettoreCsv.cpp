@@ -1,4 +1,4 @@
-#include "lettura/LettoreCsv.h"
+#include "lettura/previsione/LettoreCsv.h"
 
 #include <algorithm>
 #include <array>
