@@ -1,8 +1,13 @@
 #include "uscita/ScritturaFile.h"
 
+#include "piattaforma/SostituzioneFile.h"
+
+#include <array>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <system_error>
 
 namespace vantrelo {
@@ -72,6 +77,24 @@ std::string motivoDelPercorso(const std::string& percorso) {
     return {};
 }
 
+void scriviDiretto(const fs::path& file, const std::string& contenuto, const std::string& citato) {
+    errno = 0;
+    std::ofstream flusso(file, std::ios::binary | std::ios::trunc);
+    flusso << contenuto;
+    flusso.close();
+    if (!flusso) {
+        throw ErroreFileSottocomando(citato + motivoDiSistema(errno));
+    }
+}
+
+// Eight hex digits, so that two runs writing the same file do not share a temporary one.
+std::string suffissoCasuale() {
+    std::random_device caso;
+    std::array<char, 9> testo{};
+    std::snprintf(testo.data(), testo.size(), "%08x", static_cast<unsigned>(caso()));
+    return testo.data();
+}
+
 } // namespace
 
 void ScriviFileSottocomando(const std::string& percorso, const std::string& contenuto) {
@@ -92,12 +115,27 @@ void ScriviFileSottocomando(const std::string& percorso, const std::string& cont
     if (!motivo.empty()) {
         throw ErroreFileSottocomando(citato + motivo);
     }
-    errno = 0;
-    std::ofstream flusso(file, std::ios::binary | std::ios::trunc);
-    flusso << contenuto;
-    flusso.close();
-    if (!flusso) {
-        throw ErroreFileSottocomando(citato + motivoDiSistema(errno));
+    // A device or a pipe (/dev/stdout, a FIFO) is written as it is; a file, new or old, is
+    // written beside itself and renamed into place only when complete, so that a failure
+    // leaves it as it was.
+    std::error_code stato;
+    const auto tipo = fs::status(file, stato).type();
+    if (tipo != fs::file_type::not_found && tipo != fs::file_type::regular) {
+        scriviDiretto(file, contenuto, citato);
+        return;
+    }
+    fs::path temporaneo = file;
+    temporaneo += ".tmp-" + suffissoCasuale();
+    try {
+        scriviDiretto(temporaneo, contenuto, citato);
+    } catch (const ErroreFileSottocomando&) {
+        fs::remove(temporaneo, stato);
+        throw;
+    }
+    if (const auto errore = SostituisciFile(temporaneo, file)) {
+        fs::remove(temporaneo, stato);
+        throw ErroreFileSottocomando(citato + "la sostituzione del file non e' riuscita (" +
+                                     errore.message() + ")");
     }
 }
 

@@ -12,7 +12,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes `contenuto` to `percorso`, replacing what was there.
+// Writes `contenuto` to `percorso`, replacing what was there: through a temporary file in the
+// same folder, renamed into place once complete, so that an error leaves the file as it was.
 void ScriviFileSottocomando(const std::string& percorso, const std::string& contenuto);
 
 } // namespace vantrelo
