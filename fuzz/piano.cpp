@@ -9,6 +9,9 @@
 //   - Every interval's agents are a whole number >= 0: 0 exactly without calls, more than the
 //     traffic with any; service level and occupancy in [0, 1]; the totals add up, their peak
 //     is the first of the most agents.
+//   - vantrelo-calc piano --json reading it from standard input writes exactly one JSON
+//     object on one line, with a status among those its help lists (0, 1 and 2), and every
+//     interval's "operatori" a whole number >= 0.
 // Input: the file's bytes, as they are.
 
 #include "Verifica.h"
@@ -18,11 +21,14 @@
 #include "piano/ErrorePiano.h"
 #include "piano/ModelloErlangC.h"
 #include "piano/PianoOperatori.h"
+#include "sottocomandi/EsecuzioneSottocomandi.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -135,11 +141,38 @@ void leggi(std::string_view testo, const RegolePrevisione& regole) {
     verificaPiano(*previsione);
 }
 
+// The command as main runs it, the forecast on standard input.
+void comando(std::string_view testo) {
+    std::istringstream ingresso{std::string(testo)};
+    std::ostringstream uscita;
+    std::ostringstream errori;
+    const int stato =
+        EseguiSottocomando({"piano", "--json", "--livello", "80/20", "--riduzione", "30%", "-"},
+                           ingresso, uscita, errori, 80);
+    const std::string scritto = uscita.str();
+    Verifica(stato == 0 || stato == 1 || stato == 2,
+             [&] { return "stato " + std::to_string(stato); });
+    Verifica(errori.str().empty() && !scritto.empty() && scritto.back() == '\n' &&
+                 scritto.find('\n') == scritto.size() - 1,
+             [&] { return "non un solo oggetto su una riga: " + Visibile(scritto); });
+    const auto documento = nlohmann::json::parse(scritto, nullptr, false);
+    Verifica(documento.is_object(), [&] { return "non JSON: " + Visibile(scritto); });
+    if (stato != 0) {
+        return;
+    }
+    for (const auto& intervallo : documento.at("intervalli")) {
+        const auto& operatori = intervallo.at("operatori");
+        Verifica(operatori.is_number_integer() && operatori.get<std::int64_t>() >= 0,
+                 [&] { return "operatori " + operatori.dump(); });
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione) {
     const std::string_view testo(reinterpret_cast<const char*>(dati), dimensione);
     leggi(testo, {});
     leggi(testo, {900.0, 180.0, std::nullopt});
+    comando(testo);
     return 0;
 }

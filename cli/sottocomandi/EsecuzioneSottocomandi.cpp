@@ -6,6 +6,8 @@
 #include "sottocomandi/erlang/AiutoErlang.h"
 #include "sottocomandi/erlang/ComandoErlangB.h"
 #include "sottocomandi/erlang/ComandoErlangC.h"
+#include "sottocomandi/piano/AiutoPiano.h"
+#include "sottocomandi/piano/ComandoPiano.h"
 #include "sottocomandi/poisson/AiutoPoisson.h"
 #include "sottocomandi/poisson/ComandoCapacita.h"
 #include "sottocomandi/poisson/ComandoCarico.h"
@@ -71,6 +73,11 @@ const std::vector<Sottocomando>& sottocomandi() {
          usoErlangC, AiutoErlangC(), Comando::erlangC,
          [](const OpzioniSottocomando& o, std::size_t, std::istream&) {
              return ComandoErlangC(o);
+         }},
+        {"piano", "il piano del personale di una giornata di intervalli, da una previsione in CSV",
+         usoPiano, AiutoPiano(), Comando::piano,
+         [](const OpzioniSottocomando& o, std::size_t colonne, std::istream& ingresso) {
+             return ComandoPiano(o, ingresso, colonne);
          }},
     };
     return elenco;
