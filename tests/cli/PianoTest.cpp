@@ -421,6 +421,38 @@ TEST_F(Piano, IlGrafico) {
     EXPECT_NE(esito.uscita.find("10:00 |"), std::string::npos);
 }
 
+// The help's worked example is the program's own answer, line for line.
+TEST_F(Piano, LEsempioDellAiuto) {
+    const Esito aiuto = esegui({"piano", "--help"});
+    ASSERT_EQ(aiuto.stato, 0);
+    EXPECT_TRUE(aiuto.uscita.starts_with("Uso: vantrelo-calc piano "));
+    const auto righeAiuto = RigheDi(aiuto.uscita);
+    const auto inizio =
+        std::find(righeAiuto.begin(), righeAiuto.end(), "  inizio;chiamate;durata_media_s");
+    ASSERT_NE(inizio, righeAiuto.end());
+    std::string mattina;
+    for (auto r = inizio; r != righeAiuto.end() && r->starts_with("  "); ++r) {
+        mattina += r->substr(2) + "\n";
+    }
+    const Esito risposta =
+        esegui({"piano", "--livello", "80/20", "--riduzione", "30%", "-"}, mattina);
+    ASSERT_EQ(risposta.stato, 0) << risposta.errori;
+    const auto righe = RigheDi(risposta.uscita);
+    for (const std::string atteso :
+         {" 08:00        20            2          4                   6      0.8607413212",
+          " 10:00       125  14.58333333         19                  28      0.8681330777",
+          " 10:30        95  10.55555556         14                  20      0.8300690443"}) {
+        EXPECT_NE(aiuto.uscita.find("  " + atteso), std::string::npos) << atteso;
+        EXPECT_NE(risposta.uscita.find(atteso), std::string::npos) << atteso;
+    }
+    for (const std::string totale : {"chiamate\t= 475", "ore in turno\t= 52.5 h",
+                                     "livello di servizio, pesato sulle chiamate\t= 0.8426312242",
+                                     "ASA, pesata sulle chiamate con risposta\t= 12.95447972 s",
+                                     "picco\t= 19 operatori, dalle 10:00 (riga 6)"}) {
+        EXPECT_NE(std::find(righe.begin(), righe.end(), totale), righe.end()) << totale;
+    }
+}
+
 // The program itself: a file by its name, and - read from an empty standard input.
 TEST_F(Piano, IlProgramma) {
     const std::string previsione = file("giornata.csv", giornata);

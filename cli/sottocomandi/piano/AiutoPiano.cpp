@@ -60,6 +60,37 @@ I totali:
                            e il primo intervallo che li vuole
 Con le date, "giorni" da' gli stessi totali per ogni giorno. Ogni somma e' esatta e
 arrotondata una volta sola.
+
+Esempio: una mattina di intervalli di 30 minuti, come la esporta un foglio di calcolo
+italiano (mattina.csv):
+  inizio;chiamate;durata_media_s
+  08:00;20;180
+  08:30;45;180
+  09:00;80;200
+  09:30;110;200
+  10:00;125;210
+  10:30;95;200
+$ vantrelo-calc piano --livello 80/20 --riduzione 30% mattina.csv
+  (i passaggi, poi)
+  inizio  chiamate     traffico  operatori  operatori_in_turno  livello_servizio  ...
+   08:00        20            2          4                   6      0.8607413212  ...
+   ...
+   10:00       125  14.58333333         19                  28      0.8681330777  ...
+   10:30        95  10.55555556         14                  20      0.8300690443  ...
+  Totali:
+  chiamate                                   = 475
+  ore operatore = somma di operatori * intervallo = 36 h
+  ore in turno                               = 52.5 h
+  livello di servizio, pesato sulle chiamate = 0.8426312242
+  ASA, pesata sulle chiamate con risposta    = 12.95447972 s
+  picco                                      = 19 operatori, dalle 10:00 (riga 6)
+Alle 10:00, 125 chiamate di 210 s in 30 minuti sono A = 14.58 Erlang: 19 operatori ne
+rispondono l'86.8 % entro 20 secondi, e con il 30 % di riduzione ne vanno messi 28 in
+turno. Le 36 ore operatore sono il lavoro al telefono della mattina (52.5 in turno); il suo
+livello di servizio, 84.3 %, e' quello degli intervalli pesato sulle chiamate.
+Altri esempi: vantrelo-calc piano --asa 20s --csv --virgola mattina.csv > piano.csv
+              vantrelo-calc piano --livello 80/20 --grafico piano.svg --json mattina.csv
+              vantrelo-calc piano --livello 90/15 --intervallo 15min --durata-media 3min -
 )";
 
 constexpr std::string_view formePiano = R"(
@@ -72,6 +103,11 @@ Forme:
                            "passaggi", poi "modello" ("erlang-c"), "intervallo_minuti",
                            "intervalli" (un oggetto per intervallo, con le colonne qui
                            sopra; null dove non c'e' valore) e "totali" (e "giorni")
+  --grafico FILE.svg       accanto alla risposta, il grafico in SVG: gli operatori di ogni
+                           intervallo (e quelli in turno) a barre, le chiamate previste su
+                           un secondo asse
+  --terminale              lo stesso grafico a blocchi, dopo i totali, nella larghezza del
+                           terminale; con --json le sue righe in "terminale"
   -o FILE                  la risposta (testo, CSV o JSON) in FILE invece che su stdout:
                            scritta in un file temporaneo della stessa cartella e rinominata
                            solo quando e' completa, cosi' un errore lascia FILE com'era
