@@ -41,6 +41,10 @@ void controllaForma(const OpzioniSottocomando& opzioni) {
         throw ErroreUsoSottocomando("--virgola vale con --csv: da' il punto e virgola e la "
                                     "virgola decimale alle righe CSV");
     }
+    if (opzioni.data(Opzione::terminale) && opzioni.data(Opzione::csv)) {
+        throw ErroreUsoSottocomando("--terminale con --csv: il grafico a blocchi non sta fra le "
+                                    "righe CSV; il grafico va in --grafico FILE.svg");
+    }
     if (const auto& file = opzioni.valore(Opzione::file); file && file->ends_with(".svg")) {
         throw ErroreUsoSottocomando("-o scrive la risposta (testo, CSV o JSON): il grafico va in "
                                     "--grafico " +
@@ -159,7 +163,7 @@ RispostaSottocomando ComandoPiano(const OpzioniSottocomando& opzioni, std::istre
     auto& documento = risposta.documento;
     documento["modello"] = modello.nome();
     documento["intervallo_minuti"] = previsione.durataIntervallo / 60.0;
-    documento["intervalli"] = JsonIntervalli(previsione, piano, forma);
+    documento["intervalli"] = nullptr; // written in place by TestoJsonPiano
     documento["totali"] = JsonTotali(piano.totali, previsione, forma);
     if (previsione.conDate) {
         DocumentoJson giorni = DocumentoJson::array();
@@ -167,16 +171,6 @@ RispostaSottocomando ComandoPiano(const OpzioniSottocomando& opzioni, std::istre
             giorni.push_back(JsonTotali(giorno, previsione, forma));
         }
         documento["giorni"] = std::move(giorni);
-    }
-
-    auto& righe = risposta.righe;
-    righe.emplace_back("");
-    for (auto& riga : ColonneAllineate(CellePiano(previsione, piano, forma, false))) {
-        righe.push_back(std::move(riga));
-    }
-    righe.emplace_back("");
-    for (auto& riga : RigheTotali(previsione, piano, forma)) {
-        righe.push_back(std::move(riga));
     }
 
     const DidascaliaPiano didascalia{
@@ -189,26 +183,44 @@ RispostaSottocomando ComandoPiano(const OpzioniSottocomando& opzioni, std::istre
             "; " + std::to_string(previsione.righe.size()) + " intervalli di " +
             scriviIntervallo(previsione.durataIntervallo),
         previsione.durataIntervallo};
-    const auto grafico = intervalliGrafico(previsione, piano);
-    if (const auto& svg = opzioni.valore(Opzione::grafico)) {
-        ScriviFileSottocomando(*svg, GraficoPianoSvg(grafico, didascalia));
-        documento["grafico"] = *svg;
+    std::vector<std::string> terminale;
+    if (opzioni.data(Opzione::grafico) || opzioni.data(Opzione::terminale)) {
+        const auto grafico = intervalliGrafico(previsione, piano);
+        if (const auto& svg = opzioni.valore(Opzione::grafico)) {
+            ScriviFileSottocomando(*svg, GraficoPianoSvg(grafico, didascalia));
+            documento["grafico"] = *svg;
+        }
+        if (opzioni.data(Opzione::terminale)) {
+            terminale = GraficoPianoTerminale(grafico, didascalia, colonne);
+            documento["terminale"] = terminale;
+        }
     }
-    if (opzioni.data(Opzione::terminale)) {
-        const auto linee = GraficoPianoTerminale(grafico, didascalia, colonne);
-        documento["terminale"] = linee;
-        righe.emplace_back("");
-        righe.insert(righe.end(), linee.begin(), linee.end());
-    }
+
+    // Only the form asked for is written out: a year of intervals is held once.
     std::string testo;
     if (opzioni.data(Opzione::csv)) {
         testo = CsvPiano(previsione, piano, forma, opzioni.data(Opzione::virgola));
     } else if (opzioni.data(Opzione::json)) {
-        testo = TestoJson(documento) + "\n";
+        testo = TestoJsonPiano(documento, previsione, piano, forma) + "\n";
     } else {
-        for (const auto& riga : righe) {
-            testo += riga + "\n";
+        auto& righe = risposta.righe;
+        righe.emplace_back("");
+        for (auto& riga : ColonneAllineate(CellePiano(previsione, piano, forma, false))) {
+            righe.push_back(std::move(riga));
         }
+        righe.emplace_back("");
+        for (auto& riga : RigheTotali(previsione, piano, forma)) {
+            righe.push_back(std::move(riga));
+        }
+        if (!terminale.empty()) {
+            righe.emplace_back("");
+            righe.insert(righe.end(), terminale.begin(), terminale.end());
+        }
+        for (const auto& riga : righe) {
+            testo += riga;
+            testo += '\n';
+        }
+        righe.clear();
     }
     // -o takes the answer in the form asked for; stdout is left empty, as by sort -o.
     if (const auto& uscitaFile = opzioni.valore(Opzione::file); uscitaFile && *uscitaFile != "-") {

@@ -122,9 +122,13 @@ std::string CsvPiano(const Previsione& previsione, const Piano& piano, const For
     return testo;
 }
 
-DocumentoJson JsonIntervalli(const Previsione& previsione, const Piano& piano,
-                             const FormaPiano& forma) {
-    DocumentoJson intervalli = DocumentoJson::array();
+std::string TestoJsonPiano(const DocumentoJson& documento, const Previsione& previsione,
+                           const Piano& piano, const FormaPiano& forma) {
+    const std::string busta = TestoJson(documento);
+    // No string of the document holds this text: its quotes would be escaped there.
+    constexpr std::string_view segnaposto = "\"intervalli\":null";
+    const auto posto = busta.find(segnaposto);
+    std::string testo = busta.substr(0, posto) + "\"intervalli\":[";
     for (std::size_t i = 0; i < piano.righe.size(); ++i) {
         const RigaPiano& riga = piano.righe[i];
         const auto& r = riga.risposta;
@@ -137,13 +141,16 @@ DocumentoJson JsonIntervalli(const Previsione& previsione, const Piano& piano,
             voce["operatori_in_turno"] = *riga.operatoriInTurno;
         }
         if (forma.conLivello) {
-            voce["livello_servizio"] = r ? opzionale(r->livelloServizio) : nullptr;
+            voce["livello_servizio"] = r ? opzionale(r->livelloServizio) : DocumentoJson(nullptr);
         }
         voce["asa_secondi"] = r ? DocumentoJson(r->attesaMedia) : DocumentoJson(nullptr);
         voce["occupazione"] = r ? DocumentoJson(r->occupazione) : DocumentoJson(nullptr);
-        intervalli.push_back(std::move(voce));
+        if (i > 0) {
+            testo += ',';
+        }
+        testo += TestoJson(voce);
     }
-    return intervalli;
+    return testo + "]" + busta.substr(posto + segnaposto.size());
 }
 
 DocumentoJson JsonTotali(const TotaliPiano& t, const Previsione& previsione,

@@ -32,9 +32,12 @@ std::vector<std::vector<std::string>> CellePiano(const Previsione& previsione, c
 std::string CsvPiano(const Previsione& previsione, const Piano& piano, const FormaPiano& forma,
                      bool virgola);
 
-// "intervalli" and "totali" (and "giorni", one object per date, for a plan with dates).
-DocumentoJson JsonIntervalli(const Previsione& previsione, const Piano& piano,
-                             const FormaPiano& forma);
+// The whole JSON text of the answer: `documento` (its "intervalli" a null placeholder) with
+// the intervals' array written in place, one object at a time, so that a year of intervals
+// is never a tree of objects in memory.
+std::string TestoJsonPiano(const DocumentoJson& documento, const Previsione& previsione,
+                           const Piano& piano, const FormaPiano& forma);
+// "totali", and each object of "giorni" for a plan with dates.
 DocumentoJson JsonTotali(const TotaliPiano& totali, const Previsione& previsione,
                          const FormaPiano& forma);
 
