@@ -5,7 +5,14 @@ namespace vantrelo {
 std::optional<RispostaIntervallo> ModelloErlangC::rispondi(const DomandaIntervallo& domanda) const {
     ObiettivoAttesa obiettivo = obiettivo_;
     obiettivo.durataMedia = domanda.durataMedia;
-    const auto trovati = CercaAgentiErlangC(domanda.traffico, obiettivo);
+    // The occupancy on the traffic as typed; where its exact quotient is beyond what the
+    // comparison holds, on the double's shortest decimal, as for a traffic typed as such.
+    auto trovati = domanda.trafficoDigitato
+                       ? CercaAgentiErlangC(domanda.traffico, obiettivo, *domanda.trafficoDigitato)
+                       : std::nullopt;
+    if (!trovati) {
+        trovati = CercaAgentiErlangC(domanda.traffico, obiettivo);
+    }
     if (!trovati) {
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "erlang/DecimaliEsatti.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -17,6 +19,9 @@ struct DomandaIntervallo {
     std::optional<double> pazienza; // the callers' mean patience in seconds, for a model of
                                     // abandonment
     double traffico = 0.0;          // A = chiamate AHT / the interval's length, > 0
+    // A as the planner typed it, for the comparisons its double would round wrongly (the
+    // occupancy): calls times the handling time over the length, each as written.
+    std::optional<QuozienteDecimali> trafficoDigitato;
 };
 
 // What the model finds for it: the fewest agents meeting the plan's targets, and the measures

@@ -15,6 +15,7 @@ RigaPiano rigaDi(const IntervalloPiano& intervallo, std::size_t indice,
         domanda.chiamate = intervallo.chiamate;
         domanda.durataMedia = intervallo.durataMedia;
         domanda.pazienza = intervallo.pazienza;
+        domanda.trafficoDigitato = intervallo.trafficoDigitato;
         domanda.traffico = TrafficoIntervallo(intervallo.chiamate, intervallo.durataMedia,
                                               richiesta.durataIntervallo);
         riga.traffico = domanda.traffico;

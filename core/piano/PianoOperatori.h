@@ -17,6 +17,8 @@ struct IntervalloPiano {
     double chiamate = 0.0;          // >= 0, finite
     double durataMedia = 0.0;       // AHT in seconds, > 0
     std::optional<double> pazienza; // in seconds, for a model of abandonment
+    // Its traffic as typed, when the reader knows the digits: chiamate AHT / length.
+    std::optional<QuozienteDecimali> trafficoDigitato{};
 };
 
 struct RichiestaPiano {

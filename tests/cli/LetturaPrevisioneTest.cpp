@@ -349,6 +349,36 @@ TEST(LetturaPrevisione, UnMilioneDiRigheAlPiu) {
     }
 }
 
+// The digits as typed: the calls, the handling time with its unit, the length from the gap
+// or from --intervallo; a duration written otherwise has none.
+TEST(LetturaPrevisione, IValoriDigitati) {
+    const Previsione p =
+        LeggiPrevisione("inizio;chiamate;durata_media_min\n08:00;510;8,3\n09:00;40,5;\n",
+                        {std::nullopt, 498.0, std::nullopt, std::nullopt, DurataDigitata("0.14h")});
+    ASSERT_EQ(p.righe.size(), 2U);
+    ASSERT_TRUE(p.righe[0].chiamateDigitate && p.righe[0].durataDigitata && p.intervalloDigitato);
+    EXPECT_EQ(p.righe[0].chiamateDigitate->cifre, 510);
+    EXPECT_EQ(p.righe[1].chiamateDigitate->cifre, 405);
+    EXPECT_EQ(p.righe[1].chiamateDigitate->esponente, -1);
+    const auto& durata = p.righe[0].durataDigitata->fattori;
+    ASSERT_EQ(durata.size(), 2U);
+    EXPECT_EQ(durata[0].cifre, 83);
+    EXPECT_EQ(durata[0].esponente, -1);
+    EXPECT_EQ(durata[1].cifre, 60);
+    // The second row takes --durata-media's digits, 0.14 h.
+    EXPECT_EQ(p.righe[1].durataDigitata->fattori[0].cifre, 14);
+    EXPECT_EQ(p.righe[1].durataDigitata->fattori[1].cifre, 3600);
+    EXPECT_EQ(p.intervalloDigitato->fattori[0].cifre, 3600);
+    // 510 * 8.3 * 60 / 3600, the length's seconds dividing.
+    const RichiestaPiano r = RichiestaDi(p, std::nullopt);
+    ASSERT_TRUE(r.intervalli[0].trafficoDigitato);
+    EXPECT_EQ(r.intervalli[0].trafficoDigitato->fattori.size(), 3U);
+    ASSERT_EQ(r.intervalli[0].trafficoDigitato->divisori.size(), 1U);
+    EXPECT_EQ(r.intervalli[0].trafficoDigitato->divisori[0].cifre, 3600);
+    EXPECT_FALSE(DurataDigitata("3 min"));
+    EXPECT_FALSE(DurataDigitata("180"));
+}
+
 // The core's question, one interval per row, in order.
 TEST(LetturaPrevisione, LaRichiestaDelPiano) {
     const Previsione p =

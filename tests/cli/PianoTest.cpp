@@ -152,6 +152,18 @@ TEST_F(Piano, OgniIntervalloEQuelloDiErlangC) {
     }
 }
 
+// The occupancy on the traffic as typed, as erlang-c decides it for that traffic written out:
+// 510 calls of 8.3 minutes in an hour are 70.55 erlangs, 83 agents at 85 %.
+TEST_F(Piano, LOccupazioneSulTrafficoDigitato) {
+    const Json piano = json({"piano", "--livello", "80/20", "--occupazione-max", "85%", "-"},
+                            "inizio;chiamate;durata_media_min\n08:00;510;8,3\n09:00;0;8,3\n");
+    const Json c = json({"erlang-c", "--traffico", "70.55", "--durata-media", "498s", "--livello",
+                         "80/20", "--occupazione-max", "85%"},
+                        {});
+    EXPECT_EQ(piano.at("intervalli").at(0).at("operatori"), 83);
+    EXPECT_EQ(c.at("operatori"), 83);
+}
+
 TEST_F(Piano, LeTreForme) {
     const Argomenti obiettivo{"--livello", "80/20", "--riduzione", "30%"};
     const auto parole = [&](Argomenti prima) {

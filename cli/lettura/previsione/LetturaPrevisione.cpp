@@ -33,7 +33,16 @@ struct Intestazione {
     std::optional<ColonnaLetta> pazienza;
 };
 
-constexpr std::array<std::string_view, 3> unitaIntestazione{"s", "min", "h"};
+// The units of a duration, with their seconds: in a header's name and in a value alike.
+constexpr std::array<std::pair<std::string_view, std::int64_t>, 3> unitaDurata{{
+    {"s", 1},
+    {"min", 60},
+    {"h", 3600},
+}};
+
+bool unitaNota(std::string_view unita) {
+    return std::ranges::any_of(unitaDurata, [&](const auto& u) { return u.first == unita; });
+}
 
 std::string dove(std::size_t riga, std::string_view colonna) {
     return "riga " + std::to_string(riga) + ", colonna " + std::string(colonna);
@@ -69,7 +78,7 @@ std::optional<std::optional<std::string>> colonnaDurata(const std::string& nome,
         return std::nullopt;
     }
     const std::string unita = nome.substr(base.size() + 1);
-    if (std::ranges::find(unitaIntestazione, unita) == unitaIntestazione.end()) {
+    if (!unitaNota(unita)) {
         throw ErroreConversione(dove(riga, nome) + ": l'unita' '" + unita +
                                 "' non e' s, min o h (per esempio " + std::string(base) + "_s o " +
                                 std::string(base) + "_min)");
@@ -165,9 +174,15 @@ std::string conPunto(std::string_view cella, std::string_view nome, char separat
     return letto;
 }
 
-double leggiChiamate(std::string_view cella, std::string_view nome, char separatore) {
+struct ChiamateLette {
+    double valore = 0.0;
+    std::optional<Decimale> digitate;
+};
+
+ChiamateLette leggiChiamate(std::string_view cella, std::string_view nome, char separatore) {
+    const std::string letto = conPunto(cella, nome, separatore);
     const double valore =
-        citandoScritto(nome, cella, conPunto(cella, nome, separatore),
+        citandoScritto(nome, cella, letto,
                        [](std::string_view t, std::string_view n) { return LeggiNumero(t, n); });
     if (valore < 0.0) {
         throw ErroreConversione(Citato(nome, cella) +
@@ -179,15 +194,20 @@ double leggiChiamate(std::string_view cella, std::string_view nome, char separat
                                 ScriviSignificative(chiamateMassime) +
                                 " chiamate in un intervallo");
     }
-    return valore + 0.0; // -0 becomes 0
+    return {valore + 0.0, LeggiDecimale(letto)}; // -0 becomes 0
 }
 
 bool cifraOPunto(char c) {
     return (c >= '0' && c <= '9') || c == '.';
 }
 
-double leggiDurataCella(std::string_view cella, const ColonnaLetta& colonna, std::string_view nome,
-                        char separatore) {
+struct DurataLetta {
+    double secondi = 0.0;
+    std::optional<QuozienteDecimali> digitata;
+};
+
+DurataLetta leggiDurataCella(std::string_view cella, const ColonnaLetta& colonna,
+                             std::string_view nome, char separatore) {
     const std::string letto = conPunto(cella, nome, separatore);
     const auto base = colonna.nome.substr(0, colonna.nome.find('_', colonna.nome.find('_') + 1));
     const bool nudo = !letto.empty() && cifraOPunto(letto.back());
@@ -202,7 +222,8 @@ double leggiDurataCella(std::string_view cella, const ColonnaLetta& colonna, std
                                 base + "_s, " + base + "_min o " + base + "_h)");
     }
     const auto leggi = [](std::string_view t, std::string_view n) { return LeggiDurata(t, n); };
-    return citandoScritto(nome, cella, letto + colonna.unita.value_or(""), leggi);
+    const std::string conUnita = letto + colonna.unita.value_or("");
+    return {citandoScritto(nome, cella, conUnita, leggi), DurataDigitata(conUnita)};
 }
 
 // The cell of `colonna` in `record` without the blanks around it (quotes keep them), or a
@@ -280,15 +301,24 @@ std::pair<RigaPrevisione, bool> leggiRiga(const RecordCsv& record, const Intesta
         riga.secondi = inizio.secondi;
         conData = inizio.conData;
         const ColonnaLetta& colChiamate = *intestazione.chiamate;
-        riga.chiamate = leggiChiamate(cella(record, colChiamate), colChiamate.nome, separatore);
+        const ChiamateLette chiamate =
+            leggiChiamate(cella(record, colChiamate), colChiamate.nome, separatore);
+        riga.chiamate = chiamate.valore;
+        riga.chiamateDigitate = chiamate.digitate;
         const auto durata =
-            [&](const std::optional<ColonnaLetta>& colonna) -> std::optional<double> {
+            [&](const std::optional<ColonnaLetta>& colonna) -> std::optional<DurataLetta> {
             if (!colonna || cella(record, *colonna).empty()) {
                 return std::nullopt;
             }
             return leggiDurataCella(cella(record, *colonna), *colonna, colonna->nome, separatore);
         };
-        durataMedia = durata(intestazione.durataMedia);
+        const auto durataLetta = durata(intestazione.durataMedia);
+        if (durataLetta) {
+            durataMedia = durataLetta->secondi;
+            riga.durataDigitata = durataLetta->digitata;
+        } else {
+            riga.durataDigitata = regole.durataMediaDigitata;
+        }
         if (!durataMedia && intestazione.durataMedia && !regole.durataMedia) {
             throw ErroreConversione(intestazione.durataMedia->nome +
                                     ": manca il valore, e non c'e' --durata-media DURATA per le "
@@ -299,7 +329,9 @@ std::pair<RigaPrevisione, bool> leggiRiga(const RecordCsv& record, const Intesta
                                     ": una chiamata di durata 0 non occupa nessuno; serve una "
                                     "durata maggiore di zero");
         }
-        riga.pazienza = durata(intestazione.pazienza);
+        if (const auto pazienza = durata(intestazione.pazienza)) {
+            riga.pazienza = pazienza->secondi;
+        }
     } catch (const ErroreConversione& errore) {
         throw ErroreConversione("riga " + std::to_string(record.riga) + ", colonna " +
                                 errore.what());
@@ -354,6 +386,7 @@ void fissaIntervallo(Previsione& previsione, const Intestazione& intestazione,
     const std::string nome = intestazione.inizio->nome;
     if (regole.durataIntervallo) {
         previsione.durataIntervallo = *regole.durataIntervallo;
+        previsione.intervalloDigitato = regole.durataIntervalloDigitata;
     } else {
         if (righe.size() == 1) {
             throw ErroreConversione(dove(righe.front().riga, nome) +
@@ -366,6 +399,7 @@ void fissaIntervallo(Previsione& previsione, const Intestazione& intestazione,
                                           righe[i].secondi - righe[i - 1].secondi);
         }
         previsione.durataIntervallo = static_cast<double>(minimo);
+        previsione.intervalloDigitato = QuozienteDecimali{{Decimale{minimo, 0}}, {}};
         previsione.intervalloDalleRighe = true;
         return;
     }
@@ -455,11 +489,37 @@ RichiestaPiano RichiestaDi(const Previsione& previsione, std::optional<double> r
     richiesta.durataIntervallo = previsione.durataIntervallo;
     richiesta.riduzione = riduzione;
     richiesta.intervalli.reserve(previsione.righe.size());
+    const auto& intervallo = previsione.intervalloDigitato;
     for (const auto& riga : previsione.righe) {
-        richiesta.intervalli.push_back(
-            {riga.giorno, riga.chiamate, riga.durataMedia, riga.pazienza});
+        auto& nuovo = richiesta.intervalli.emplace_back(
+            IntervalloPiano{riga.giorno, riga.chiamate, riga.durataMedia, riga.pazienza, {}});
+        if (riga.chiamateDigitate && riga.durataDigitata && intervallo) {
+            // chiamate * AHT / length: the length's divisors multiply, its factors divide.
+            QuozienteDecimali traffico = *riga.durataDigitata;
+            traffico.fattori.push_back(*riga.chiamateDigitate);
+            traffico.fattori.insert(traffico.fattori.end(), intervallo->divisori.begin(),
+                                    intervallo->divisori.end());
+            traffico.divisori.insert(traffico.divisori.end(), intervallo->fattori.begin(),
+                                     intervallo->fattori.end());
+            nuovo.trafficoDigitato = std::move(traffico);
+        }
     }
     return richiesta;
+}
+
+std::optional<QuozienteDecimali> DurataDigitata(std::string_view testo) {
+    const auto fine = testo.find_last_of("0123456789.");
+    if (fine == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view unita = testo.substr(fine + 1);
+    const auto trovata =
+        std::ranges::find_if(unitaDurata, [&](const auto& u) { return u.first == unita; });
+    const auto numero = LeggiDecimale(testo.substr(0, fine + 1));
+    if (trovata == unitaDurata.end() || !numero) {
+        return std::nullopt;
+    }
+    return QuozienteDecimali{{*numero, Decimale{trovata->second, 0}}, {}};
 }
 
 } // namespace vantrelo

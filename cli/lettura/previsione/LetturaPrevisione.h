@@ -1,5 +1,6 @@
 #pragma once
 
+#include "erlang/DecimaliEsatti.h"
 #include "piano/PianoOperatori.h"
 
 #include <cstddef>
@@ -25,12 +26,19 @@ namespace vantrelo {
 inline constexpr std::size_t righeMassimePrevisione = 1'000'000;
 inline constexpr double chiamateMassime = 1e9;
 
-// What the options give: each in seconds, > 0.
+// What the options give: each in seconds, > 0; the durations also as typed (DurataDigitata).
 struct RegolePrevisione {
     std::optional<double> durataIntervallo; // --intervallo: without it, the smallest gap
     std::optional<double> durataMedia;      // --durata-media, for rows without their own
     std::optional<double> pazienza;         // --pazienza, the same
+    std::optional<QuozienteDecimali> durataIntervalloDigitata{};
+    std::optional<QuozienteDecimali> durataMediaDigitata{};
 };
+
+// A duration's exact value as typed, "8.3min" as 8.3 * 60 seconds, for the comparisons its
+// double would round wrongly (8.3 * 60 is 498.00000000000006); nullopt when its number is not
+// a plain decimal or its unit not s, min or h (the double then stands for itself).
+std::optional<QuozienteDecimali> DurataDigitata(std::string_view testo);
 
 struct RigaPrevisione {
     std::size_t riga = 0;     // the file's line, from 1
@@ -40,13 +48,17 @@ struct RigaPrevisione {
     double chiamate = 0.0;
     double durataMedia = 0.0;       // in seconds, > 0: the row's or --durata-media
     std::optional<double> pazienza; // in seconds: the row's or --pazienza
+    // The calls and the handling time as typed, when their digits are a plain decimal.
+    std::optional<Decimale> chiamateDigitate;
+    std::optional<QuozienteDecimali> durataDigitata;
 };
 
 struct Previsione {
-    std::vector<RigaPrevisione> righe; // at least one
-    double durataIntervallo = 0.0;     // in seconds
-    bool intervalloDalleRighe = false; // the smallest gap between two starts
-    bool conDate = false;              // the starts have their dates: a plan of several days
+    std::vector<RigaPrevisione> righe;                   // at least one
+    double durataIntervallo = 0.0;                       // in seconds
+    bool intervalloDalleRighe = false;                   // the smallest gap between two starts
+    std::optional<QuozienteDecimali> intervalloDigitato; // its seconds as typed, or the gap
+    bool conDate = false; // the starts have their dates: a plan of several days
     char separatore = ',';
     std::size_t rigaIntestazione = 1;
 };
@@ -55,7 +67,8 @@ struct Previsione {
 // fault: "riga 17, colonna chiamate: '12,5x' non e' un numero ...".
 Previsione LeggiPrevisione(std::string_view testo, const RegolePrevisione& regole);
 
-// The plan's question for the core, one interval per row.
+// The plan's question for the core, one interval per row, with its traffic as typed where
+// the digits of the calls, the handling time and the length are known.
 RichiestaPiano RichiestaDi(const Previsione& previsione, std::optional<double> riduzione);
 
 } // namespace vantrelo

@@ -65,11 +65,13 @@ double durataPositiva(const std::string& testo, Opzione opzione, std::string_vie
 RegolePrevisione regoleDi(const OpzioniSottocomando& opzioni) {
     RegolePrevisione regole;
     if (const auto& intervallo = opzioni.valore(Opzione::intervallo)) {
+        regole.durataIntervalloDigitata = DurataDigitata(*intervallo);
         regole.durataIntervallo =
             durataPositiva(*intervallo, Opzione::intervallo,
                            "un intervallo dura piu' di zero, per esempio 15min o 30min");
     }
     if (const auto& durata = opzioni.valore(Opzione::durataMedia)) {
+        regole.durataMediaDigitata = DurataDigitata(*durata);
         regole.durataMedia = durataPositiva(
             *durata, Opzione::durataMedia,
             "una chiamata di durata 0 non occupa nessuno; serve una durata maggiore di zero");

@@ -347,6 +347,23 @@ TEST(PianoOperatori, OperatoriInTurnoDiOgniIntervallo) {
     EXPECT_EQ(piano.totali.oreInTurno, static_cast<double>(inTurno) / 2.0);
 }
 
+// The occupancy compares the traffic as typed: 510 calls an hour of 8.3 minutes are 70.55
+// erlangs exactly, and 70.55 / 83 = 0.85, where the double of 8.3 min (498.00000000000006 s)
+// would ask for 84 agents.
+TEST(PianoOperatori, LOccupazioneSulTrafficoDigitato) {
+    ObiettivoAttesa obiettivo = livello(0.8, 20.0);
+    obiettivo.occupazioneMassima = 0.85;
+    RichiestaPiano richiesta;
+    richiesta.durataIntervallo = 3600.0;
+    IntervalloPiano intervallo{0, 510.0, 8.3 * 60.0, std::nullopt};
+    richiesta.intervalli = {intervallo};
+    EXPECT_EQ(CalcolaPiano(richiesta, ModelloErlangC(obiettivo)).righe[0].operatori, 84);
+    intervallo.trafficoDigitato = QuozienteDecimali{
+        {Decimale{510, 0}, Decimale{83, -1}, Decimale{60, 0}}, {Decimale{3600, 0}}};
+    richiesta.intervalli = {intervallo};
+    EXPECT_EQ(CalcolaPiano(richiesta, ModelloErlangC(obiettivo)).righe[0].operatori, 83);
+}
+
 struct CasoErrore {
     const char* nome;
     ObiettivoAttesa obiettivo;
