@@ -1,12 +1,9 @@
 #include "uscita/ScritturaFile.h"
 
-#include "piattaforma/SostituzioneFile.h"
-
-#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -33,6 +30,12 @@ std::string motivoDiSistema(int numero) {
     case ENOENT:
     case ENOTDIR:
         return "in quella cartella non si puo' creare un file";
+    case EFBIG:
+        return "il file supererebbe la dimensione massima consentita";
+    case ELOOP:
+        return "troppi collegamenti simbolici di seguito (forse un ciclo)";
+    case EIO:
+        return "errore di lettura o scrittura del disco";
     case 0:
         return "la scrittura non e' riuscita";
     default:
@@ -77,22 +80,65 @@ std::string motivoDelPercorso(const std::string& percorso) {
     return {};
 }
 
-void scriviDiretto(const fs::path& file, const std::string& contenuto, const std::string& citato) {
+// Links followed before giving up, as Linux does (its MAXSYMLINKS).
+constexpr int massimoCollegamenti = 40;
+// Names tried for the temporary file before giving up: each is new with near certainty.
+constexpr int tentativiNome = 16;
+
+// The file a path finally names: a symbolic link is followed, link after link, so that its
+// target is replaced and the link stays. Nothing where the links do not end.
+std::optional<fs::path> destinazioneDi(fs::path file) {
+    std::error_code errore;
+    for (int salti = 0; fs::is_symlink(fs::symlink_status(file, errore)); ++salti) {
+        const fs::path dove = fs::read_symlink(file, errore);
+        if (errore || salti == massimoCollegamenti) {
+            return std::nullopt;
+        }
+        file = dove.is_absolute() ? dove : file.parent_path() / dove;
+    }
+    return file;
+}
+
+// The old way, for what is not a regular file: a device or a pipe takes the bytes in place.
+int scriviSulPosto(const fs::path& file, const std::string& contenuto) {
     errno = 0;
     std::ofstream flusso(file, std::ios::binary | std::ios::trunc);
     flusso << contenuto;
     flusso.close();
-    if (!flusso) {
-        throw ErroreFileSottocomando(citato + motivoDiSistema(errno));
-    }
+    return flusso ? 0 : (errno != 0 ? errno : EIO);
 }
 
-// Eight hex digits, so that two runs writing the same file do not share a temporary one.
-std::string suffissoCasuale() {
-    std::random_device caso;
-    std::array<char, 9> testo{};
-    std::snprintf(testo.data(), testo.size(), "%08x", static_cast<unsigned>(caso()));
-    return testo.data();
+// A hidden file beside the target, under a name no other writer will take: the rename that
+// puts it in place stays within one file system.
+fs::path nomeTemporaneo(const fs::path& destinazione, std::mt19937_64& casuale) {
+    constexpr char cifre[] = "0123456789abcdef";
+    std::string nome = ".vantrelo-";
+    for (std::uint64_t numero = casuale(), i = 0; i < 16; ++i, numero >>= 4) {
+        nome += cifre[numero & 15];
+    }
+    return destinazione.parent_path() / (nome + ".tmp");
+}
+
+// Writes the new file beside the target and puts it in its place; on any failure the temporary
+// file goes and the target is as it was. 0, or the errno number.
+int scriviESostituisci(const fs::path& destinazione, const std::string& contenuto) {
+    std::mt19937_64 casuale(std::random_device{}());
+    for (int tentativo = 0; tentativo < tentativiNome; ++tentativo) {
+        const fs::path temporaneo = nomeTemporaneo(destinazione, casuale);
+        int esito = ScriviFileNuovo(temporaneo, destinazione, contenuto);
+        if (esito == EEXIST) {
+            continue;
+        }
+        if (esito == 0) {
+            esito = SostituisciFile(temporaneo, destinazione);
+        }
+        if (esito != 0) {
+            std::error_code ignorato;
+            fs::remove(temporaneo, ignorato);
+        }
+        return esito;
+    }
+    return EEXIST;
 }
 
 } // namespace
@@ -115,27 +161,20 @@ void ScriviFileSottocomando(const std::string& percorso, const std::string& cont
     if (!motivo.empty()) {
         throw ErroreFileSottocomando(citato + motivo);
     }
-    // A device or a pipe (/dev/stdout, a FIFO) is written as it is; a file, new or old, is
-    // written beside itself and renamed into place only when complete, so that a failure
-    // leaves it as it was.
-    std::error_code stato;
-    const auto tipo = fs::status(file, stato).type();
-    if (tipo != fs::file_type::not_found && tipo != fs::file_type::regular) {
-        scriviDiretto(file, contenuto, citato);
+    std::error_code errore;
+    const fs::file_status stato = fs::status(file, errore);
+    if (fs::exists(stato) && !fs::is_regular_file(stato)) {
+        if (const int esito = scriviSulPosto(file, contenuto); esito != 0) {
+            throw ErroreFileSottocomando(citato + motivoDiSistema(esito));
+        }
         return;
     }
-    fs::path temporaneo = file;
-    temporaneo += ".tmp-" + suffissoCasuale();
-    try {
-        scriviDiretto(temporaneo, contenuto, citato);
-    } catch (const ErroreFileSottocomando&) {
-        fs::remove(temporaneo, stato);
-        throw;
+    const std::optional<fs::path> destinazione = destinazioneDi(file);
+    if (!destinazione) {
+        throw ErroreFileSottocomando(citato + motivoDiSistema(ELOOP));
     }
-    if (const auto errore = SostituisciFile(temporaneo, file)) {
-        fs::remove(temporaneo, stato);
-        throw ErroreFileSottocomando(citato + "la sostituzione del file non e' riuscita (" +
-                                     errore.message() + ")");
+    if (const int esito = scriviESostituisci(*destinazione, contenuto); esito != 0) {
+        throw ErroreFileSottocomando(citato + motivoDiSistema(esito));
     }
 }
 

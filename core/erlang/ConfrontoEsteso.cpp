@@ -1,19 +1,12 @@
 #include "erlang/ConfrontoEsteso.h"
 
 #include "comune/PoliticaBoost.h"
+#include "comune/PrecisioneEstesa.h"
 
 #include <boost/math/special_functions/gamma.hpp>
-#include <boost/multiprecision/cpp_bin_float.hpp>
 
 namespace vantrelo {
 namespace {
-
-// 113 bits, the precision for which Boost.Math has its fast methods at large N (Temme's).
-using Esteso = boost::multiprecision::cpp_bin_float_quad;
-
-int segno(const Esteso& differenza) {
-    return differenza < 0 ? -1 : (differenza > 0 ? 1 : 0);
-}
 
 // 1/B(N, A) = sum over j = 0..N of N (N - 1) ... (N - j + 1) / A^j, every term positive. From
 // A = N on the terms only fall, and the sum ends once they no longer count (a few thousand terms
@@ -45,19 +38,19 @@ Esteso attesa(std::int64_t agenti, const Esteso& traffico) {
 } // namespace
 
 int ConfrontaBloccoEsteso(std::int64_t linee, double traffico, double bloccoMassimo) {
-    return segno(1 / inversoBlocco(linee, Esteso(traffico)) - Esteso(bloccoMassimo));
+    return Segno(1 / inversoBlocco(linee, Esteso(traffico)) - Esteso(bloccoMassimo));
 }
 
 int ConfrontaLivelloEsteso(std::int64_t agenti, double traffico, double durataMedia, double soglia,
                            double livello) {
     const Esteso a(traffico);
     const Esteso x = (Esteso(agenti) - a) * Esteso(soglia) / Esteso(durataMedia);
-    return segno(1 - attesa(agenti, a) * exp(-x) - Esteso(livello));
+    return Segno(1 - attesa(agenti, a) * exp(-x) - Esteso(livello));
 }
 
 int ConfrontaAttesaEsteso(std::int64_t agenti, double traffico, double durataMedia, double soglia) {
     const Esteso a(traffico);
-    return segno(attesa(agenti, a) * Esteso(durataMedia) / (Esteso(agenti) - a) - Esteso(soglia));
+    return Segno(attesa(agenti, a) * Esteso(durataMedia) / (Esteso(agenti) - a) - Esteso(soglia));
 }
 
 } // namespace vantrelo

@@ -1,5 +1,6 @@
 #include "erlang/DecimaliEsatti.h"
 
+#include <algorithm>
 #include <array>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <charconv>
@@ -11,6 +12,7 @@ namespace vantrelo {
 namespace {
 
 using Intero = boost::multiprecision::cpp_int;
+using Razionale = boost::multiprecision::cpp_rational;
 
 // A product of decimals as an integer times a power of ten.
 struct Prodotto {
@@ -127,6 +129,21 @@ std::optional<std::int64_t> MinimoMultiplo(Decimale fattore, const QuozienteDeci
 
 std::optional<std::int64_t> MinimoMultiplo(Decimale fattore, Decimale soglia) {
     return MinimoMultiplo(fattore, QuozienteDecimali{{soglia}, {}});
+}
+
+double EccessoSuMultiplo(const QuozienteDecimali& soglia, Decimale fattore, std::int64_t n) {
+    // (s 10^es) / (d 10^ed) - n f 10^ef = (s 10^(es - e) - n f d 10^(ef + ed - e)) / d 10^(e - ed)
+    // with e the smaller of es and ef + ed: integers, and one rounding at the end.
+    const Prodotto s = prodotto(soglia.fattori);
+    const Prodotto d = prodotto(soglia.divisori);
+    const int e = std::min(s.esponente, fattore.esponente + d.esponente);
+    const Intero numeratore =
+        s.cifre * potenzaDieci(s.esponente - e) -
+        Intero(n) * fattore.cifre * d.cifre * potenzaDieci(fattore.esponente + d.esponente - e);
+    const int scala = e - d.esponente;
+    const Razionale eccesso = scala >= 0 ? Razionale(numeratore * potenzaDieci(scala), d.cifre)
+                                         : Razionale(numeratore, d.cifre * potenzaDieci(-scala));
+    return eccesso.convert_to<double>();
 }
 
 } // namespace vantrelo

@@ -39,4 +39,9 @@ struct QuozienteDecimali {
 std::optional<std::int64_t> MinimoMultiplo(Decimale fattore, const QuozienteDecimali& soglia);
 std::optional<std::int64_t> MinimoMultiplo(Decimale fattore, Decimale soglia);
 
+// soglia - n · fattore, computed exactly on the decimals and rounded once: the excess of a
+// traffic as typed over n agents' share, with its digits where the two are close (8501.7 -
+// 0.85 · 10001 is 0.85, where 8501.7 - 8500.85 in doubles is 0.8500000000003638). n >= 0.
+double EccessoSuMultiplo(const QuozienteDecimali& soglia, Decimale fattore, std::int64_t n);
+
 } // namespace vantrelo

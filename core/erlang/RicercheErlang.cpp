@@ -1,8 +1,10 @@
 #include "erlang/RicercheErlang.h"
 
+#include "comune/PrecisioneEstesa.h"
 #include "erlang/ConfrontoEsteso.h"
 #include "erlang/DecimaliEsatti.h"
 #include "ricerca/RicercaMonotona.h"
+#include "ricerca/StimaRadice.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -13,17 +15,6 @@ namespace {
 
 // Beyond it a search for lines or agents gives up: no accepted load needs so many.
 constexpr std::int64_t massimoLinee = std::int64_t{1} << 53;
-
-// A search may try a value twice (an end of its bracket, again as the estimate's end): it is
-// shown once, as a reader follows the values tried.
-void annota(std::vector<PassoRicerca>& passi, double provato, double valore) {
-    const bool nuovo = std::none_of(passi.begin(), passi.end(), [&](const PassoRicerca& passo) {
-        return passo.provato == provato;
-    });
-    if (nuovo) {
-        passi.push_back({provato, valore});
-    }
-}
 
 // The smallest whole n > lo meeting `prova`, which lo does not meet and which is monotone: steps
 // of passo, 2 passo, 4 passo... from `partenza`, then a bisection. nullopt past massimoLinee.
@@ -39,50 +30,6 @@ std::optional<std::int64_t> primoIntero(std::int64_t lo, std::int64_t partenza, 
     return n;
 }
 
-// The largest double in [lo, hi) meeting `prova`, given lo < hi, that lo meets it and hi does
-// not: the one before the first double that fails it. From a close estimate, the steps of
-// PrimoVeroDa cost twice the bits of its error, not 64; from an end of the bracket, a bisection.
-template <class Prova>
-double ultimoRealeDa(double stima, double lo, double hi, const Prova& prova) {
-    const auto fallisce = [&](std::uint64_t bit) { return !prova(DaBit(bit)); };
-    const std::uint64_t bitLo = InBit(lo);
-    const std::uint64_t bitHi = InBit(hi);
-    const std::uint64_t bit = InBit(std::clamp(stima, lo, hi));
-    if (bit == bitLo || bit == bitHi) {
-        return DaBit(PrimoVeroTra(bitLo, bitHi, fallisce) - 1);
-    }
-    return DaBit(PrimoVeroDa<std::uint64_t>(bitLo, bit, bitHi, 1, fallisce) - 1);
-}
-
-// A close estimate of the root of a continuous increasing f, given f(lo) <= 0 < f(hi): the
-// Illinois form of regula falsi, to about 1e-13 relative or until the secant falls on an end; a
-// bisection step where it cannot be drawn (f infinite at an end).
-template <class Funzione>
-double stimaRadice(double lo, double flo, double hi, double fhi, Funzione f) {
-    int lato = 0;
-    for (int i = 0; i < 100 && hi - lo > 1e-13 * hi; ++i) {
-        double x = lo - flo * ((hi - lo) / (fhi - flo));
-        if (!std::isfinite(x)) {
-            x = lo + (hi - lo) / 2.0;
-        } else if (x <= lo || x >= hi) {
-            return std::clamp(x, lo, hi); // the root within a rounding of an end
-        }
-        const double fx = f(x);
-        if (fx <= 0.0) {
-            lo = x;
-            flo = fx;
-            fhi = lato == -1 ? fhi / 2.0 : fhi;
-            lato = -1;
-        } else {
-            hi = x;
-            fhi = fx;
-            flo = lato == 1 ? flo / 2.0 : flo;
-            lato = 1;
-        }
-    }
-    return lo;
-}
-
 std::int64_t passoIniziale(double traffico) {
     return std::max<std::int64_t>(1, std::llround(std::sqrt(traffico)));
 }
@@ -93,10 +40,6 @@ std::int64_t passoIniziale(double traffico) {
 // ulp. Within it a whole-N decision is settled at 113 bits (ConfrontoEsteso).
 constexpr double erroreRelativo = 1e-12;
 constexpr double erroreEsponente = 1e-15;
-
-bool indeciso(double valore, double soglia, double errore) {
-    return std::fabs(valore - soglia) <= errore * std::fabs(soglia);
-}
 
 // Above this service level a search compares 1 - SL with 1 - P, exact: there SL has lost six
 // bits or more that its complement keeps. Below it the two sides hold about the same digits,
@@ -169,7 +112,7 @@ struct ConfrontoAttesa {
     bool entroEsatto(const AttesaErlang& attesa, const Lettura& lettura) const {
         const double errore = erroreRelativo + erroreEsponente * lettura.esponente;
         if (!attesa.stabile || attesa.traffico == 0.0 ||
-            !indeciso(lettura.confrontato, soglia, errore)) {
+            !Indeciso(lettura.confrontato, soglia, errore)) {
             return entro(attesa, lettura.confrontato);
         }
         if (obiettivo.tipo == TipoObiettivo::livelloServizio) {
@@ -212,12 +155,12 @@ std::optional<LineeNecessarie> CercaLineeErlangB(double traffico, double bloccoM
     const auto prova = [&](std::int64_t n) {
         const auto linee = static_cast<double>(n);
         const double b = ProbabilitaBlocco(linee, traffico);
-        annota(esito.passi, linee, b);
+        AnnotaPasso(esito.passi, linee, b);
         if (traffico == 0.0) {
             return true;
         }
         const double c = confronto.confrontato(linee, traffico, b);
-        if (b >= DBL_MIN && indeciso(c, confronto.soglia, erroreRelativo)) {
+        if (b >= DBL_MIN && Indeciso(c, confronto.soglia, erroreRelativo)) {
             return ConfrontaBloccoEsteso(n, traffico, bloccoMassimo) <= 0;
         }
         return confronto.entro(c);
@@ -251,7 +194,7 @@ double trafficoMassimoB(double linee, double bloccoMassimo, std::vector<PassoRic
         const double b =
             passi != nullptr || !confronto.complemento ? ProbabilitaBlocco(linee, a) : 0.0;
         if (passi != nullptr) {
-            annota(*passi, a, b);
+            AnnotaPasso(*passi, a, b);
         }
         return confronto.confrontato(linee, a, b);
     };
@@ -260,7 +203,7 @@ double trafficoMassimoB(double linee, double bloccoMassimo, std::vector<PassoRic
         return 0.0;
     }
     if (stima) {
-        return ultimoRealeDa(*stima, 0.0, HUGE_VAL, prova);
+        return UltimoRealeDa(*stima, 0.0, HUGE_VAL, prova);
     }
     // A bracket by doubling or halving from A = N, an estimate on log B (near linear in
     // log A), then the bits around it.
@@ -281,8 +224,8 @@ double trafficoMassimoB(double linee, double bloccoMassimo, std::vector<PassoRic
         }
     }
     const auto scarto = [&](double a) { return confronto.scarto(confrontato(a)); };
-    const double inizio = lo > 0.0 ? stimaRadice(lo, scarto(lo), hi, scarto(hi), scarto) : lo;
-    return ultimoRealeDa(inizio, lo, hi, prova);
+    const double inizio = lo > 0.0 ? StimaRadice(lo, scarto(lo), hi, scarto(hi), scarto) : lo;
+    return UltimoRealeDa(inizio, lo, hi, prova);
 }
 
 bool senzaTrafficoMassimo(double linee, double bloccoMassimo) {
@@ -342,7 +285,7 @@ std::optional<AgentiNecessari> cercaAgenti(double traffico, const ObiettivoAttes
     const auto prova = [&](std::int64_t n) {
         const AttesaErlang attesa = CalcolaAttesaErlang(n, traffico);
         const auto lettura = confronto.leggi(attesa);
-        annota(esito.passi, static_cast<double>(n), lettura.mostrato);
+        AnnotaPasso(esito.passi, static_cast<double>(n), lettura.mostrato);
         return confronto.entroEsatto(attesa, lettura);
     };
     // The smallest N > A: floor(A) is at most A, so never stable.
@@ -391,7 +334,7 @@ std::optional<TrafficoServito> CercaTrafficoErlangC(std::int64_t agenti,
     const auto letta = [&](double a) {
         const AttesaErlang attesa = CalcolaAttesaErlang(agenti, a);
         const auto lettura = confronto.leggi(attesa);
-        annota(esito.passi, a, lettura.mostrato);
+        AnnotaPasso(esito.passi, a, lettura.mostrato);
         return std::pair{attesa, lettura};
     };
     // Exact, as the agents' search is: the traffic found is one that N agents carry.
@@ -411,8 +354,8 @@ std::optional<TrafficoServito> CercaTrafficoErlangC(std::int64_t agenti,
                                                                            : -obiettivo.soglia * n;
     const double fine = obiettivo.tipo == TipoObiettivo::livelloServizio ? obiettivo.livello
                                                                          : obiettivo.durataMedia;
-    const double stima = stimaRadice(0.0, inizio, n, fine, scarto);
-    esito.traffico = ultimoRealeDa(stima, 0.0, n, prova);
+    const double stima = StimaRadice(0.0, inizio, n, fine, scarto);
+    esito.traffico = UltimoRealeDa(stima, 0.0, n, prova);
     esito.attesa = CalcolaAttesaErlang(agenti, esito.traffico);
     esito.livello = CalcolaLivelloServizio(esito.attesa, obiettivo.durataMedia, obiettivo.soglia);
     esito.tempi = CalcolaTempiAttesa(esito.attesa, obiettivo.durataMedia);

@@ -1,5 +1,7 @@
 #include "poisson/RicerchePoisson.h"
 
+#include "comune/PoliticaBoost.h"
+#include "comune/PrecisioneEstesa.h"
 #include "poisson/SviluppoCoda.h"
 #include "ricerca/RicercaMonotona.h"
 
@@ -7,6 +9,7 @@
 #include <boost/math/policies/policy.hpp>
 #include <boost/math/special_functions/erf.hpp>
 #include <boost/math/special_functions/gamma.hpp>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -46,6 +49,34 @@ std::int64_t stimaCapacita(double media, const ConfrontoRischio& confronto) {
     return x > 0.0 ? static_cast<std::int64_t>(std::ceil(x)) : 0;
 }
 
+// How far a tail in doubles may be from the exact one, relative to it. Boost evaluates it in
+// long double, where the exponent of x^a e^(-x) / Gamma(a) is a difference of terms as large as
+// the mean or k: some of their last digits are lost, up to 5e-11 at m = 1e9 against 113 bits
+// (about m long double ulps), 1e-16 at a few arrivals; then it is rounded to double. Sixteen
+// times that, and four doubles' ulps.
+double erroreCoda(double media, std::int64_t k) {
+    return 0x1p-50 + 16.0 * std::max(media, static_cast<double>(k) + 1.0) * LDBL_EPSILON;
+}
+
+// The compared tail at (media, k) minus the threshold, at 113 bits: its sign, or none where
+// the tail there is within its own error of the threshold (the same loss of digits, at 113
+// bits). That is a tail within about 1e-24 of a double: the tail of k = 0 at the smallest normal
+// mean, m - m^2 / 2, against m itself.
+std::optional<int> confrontaEsteso(double media, std::int64_t k,
+                                   const ConfrontoRischio& confronto) {
+    const Esteso a(k + 1);
+    const Esteso x(media);
+    const Esteso coda = confronto.inferiore ? boost::math::gamma_q(a, x, PoliticaBoost())
+                                            : boost::math::gamma_p(a, x, PoliticaBoost());
+    const Esteso differenza = coda - Esteso(confronto.soglia);
+    const Esteso errore =
+        (16 * std::max(Esteso(media), a) + 4) * std::numeric_limits<Esteso>::epsilon();
+    if (abs(differenza) <= errore * Esteso(confronto.soglia)) {
+        return std::nullopt;
+    }
+    return Segno(differenza);
+}
+
 // The compared tail where a search tried it: every step is kept, so the closing lines need no
 // second evaluation.
 double codaProvata(const std::vector<PassoRicerca>& passi, double provato) {
@@ -58,6 +89,18 @@ double codaProvata(const std::vector<PassoRicerca>& passi, double provato) {
 
 ConfrontoRischio::ConfrontoRischio(double rischio)
     : inferiore(rischio > 0.5), soglia(rischio > 0.5 ? 1.0 - rischio : rischio) {}
+
+bool ConfrontoRischio::entroEsatto(double media, std::int64_t k, double codaConfrontata) const {
+    if (k < 0 || !Indeciso(codaConfrontata, soglia, erroreCoda(media, k))) {
+        return entro(codaConfrontata);
+    }
+    // Where 113 bits cannot tell either, the double's side: no fixed precision could.
+    const std::optional<int> segno = confrontaEsteso(media, k, *this);
+    if (!segno) {
+        return entro(codaConfrontata);
+    }
+    return inferiore ? *segno >= 0 : *segno <= 0;
+}
 
 Capacita CercaCapacita(const DistribuzionePoisson& distribuzione, double rischio) {
     Capacita esito;
@@ -72,8 +115,9 @@ Capacita CercaCapacita(const DistribuzionePoisson& distribuzione, double rischio
     // Below k = 0 no tail is within the risk; the tail reaches 0 long before massimoK for every
     // accepted mean.
     esito.k = PrimoVeroDa<std::int64_t>(
-        -1, esito.stimaIniziale, DistribuzionePoisson::massimoK, 1,
-        [&](std::int64_t k) { return esito.confronto.entro(confrontata(k)); });
+        -1, esito.stimaIniziale, DistribuzionePoisson::massimoK, 1, [&](std::int64_t k) {
+            return esito.confronto.entroEsatto(distribuzione.media(), k, confrontata(k));
+        });
     const auto giaProvata = [&](std::int64_t k) {
         const double c = codaProvata(esito.passi, static_cast<double>(k));
         return std::isnan(c) ? esito.confronto.codaConfrontata(distribuzione, k) : c;
@@ -120,7 +164,7 @@ Carico CercaCarico(std::int64_t k, double rischio) {
         PrimoVeroDa<std::uint64_t>(0, InBit(stima), InBit(INFINITY), 1, [&](std::uint64_t bit) {
             const double c = confrontata(DaBit(bit));
             esito.passi.push_back({DaBit(bit), c});
-            return !esito.confronto.entro(c);
+            return !esito.confronto.entroEsatto(DaBit(bit), k, c);
         });
     esito.media = DaBit(oltre - 1);
     const double c = codaProvata(esito.passi, esito.media);

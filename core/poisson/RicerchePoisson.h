@@ -22,10 +22,13 @@ struct ConfrontoRischio {
     double codaConfrontata(const DistribuzionePoisson& distribuzione, std::int64_t k) const {
         return inferiore ? distribuzione.cumulata(k) : distribuzione.coda(k);
     }
-    // Whether a tail on the compared side is within the risk.
+    // Whether a tail on the compared side is within the risk, as the double tells.
     bool entro(double codaConfrontata) const {
         return inferiore ? codaConfrontata >= soglia : codaConfrontata <= soglia;
     }
+    // The same, exact: where the tail in doubles at (media, k) is within its error of the
+    // threshold, the tail is computed again at 113 bits and compared there.
+    bool entroEsatto(double media, std::int64_t k, double codaConfrontata) const;
     // P(N > k) from the compared tail: 1 - P(N <= k) is rounded once, from a lower tail that
     // has its digits.
     double codaSuperiore(double codaConfrontata) const {
@@ -38,7 +41,8 @@ struct ConfrontoRischio {
 
 // The smallest k with P(N > k) <= rischio, 0 < rischio < 1 and rischio a normal double. The
 // search starts at the Cornish-Fisher estimate and reads only the exact tail: steps of 1, 2, 4...
-// away from the estimate until the comparison turns, then a bisection.
+// away from the estimate until the comparison turns, then a bisection. Each k is decided exactly
+// (ConfrontoRischio::entroEsatto).
 struct Capacita {
     std::int64_t k = 0;
     std::int64_t stimaIniziale = 0;
@@ -50,11 +54,12 @@ struct Capacita {
 };
 Capacita CercaCapacita(const DistribuzionePoisson& distribuzione, double rischio);
 
-// The largest mean m with P(N > k) <= rischio, to the last bit of a double as far as the exact
-// tail tells them apart (for a large k two neighbouring means differ by less than its error);
-// k <= massimoKCarico. The search starts at the inverse of the incomplete gamma and steps over
-// the neighbouring doubles in the same way: the exact tail at the start, extended to the doubles
-// around it (SviluppoCoda), and computed anew wherever the extension cannot decide.
+// The largest double m with P(N > k) <= rischio, to its last bit: where the tails in doubles
+// at two neighbouring means cannot be told apart (a large k), each is decided exactly
+// (ConfrontoRischio::entroEsatto); k <= massimoKCarico. The search starts at the inverse of the
+// incomplete gamma and steps over the neighbouring doubles in the same way: the exact tail at
+// the start, extended to the doubles around it (SviluppoCoda), and computed anew wherever the
+// extension cannot decide.
 struct Carico {
     double media = 0.0;
     double coda = 0.0;        // P(N > k) at that mean

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 namespace vantrelo {
 
 // One step of a search on an exact value, as its lines show it: what was tried (a k, a number
@@ -9,5 +12,16 @@ struct PassoRicerca {
     double provato = 0.0;
     double valore = 0.0;
 };
+
+// A search may try a value twice (an end of its bracket, again as the estimate's end): it is
+// shown once, as a reader follows the values tried.
+inline void AnnotaPasso(std::vector<PassoRicerca>& passi, double provato, double valore) {
+    const bool nuovo = std::none_of(passi.begin(), passi.end(), [&](const PassoRicerca& passo) {
+        return passo.provato == provato;
+    });
+    if (nuovo) {
+        passi.push_back({provato, valore});
+    }
+}
 
 } // namespace vantrelo

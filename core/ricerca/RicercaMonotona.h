@@ -1,13 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
 namespace vantrelo {
 
-// The searches behind the inverse questions of poisson and erlang: the first integer where a
-// test that is false below it and true from it on turns true. The integers are a count, or the
-// bits of positive doubles.
+// The searches behind the inverse questions of poisson, erlang and abbandoni: the first
+// integer where a test that is false below it and true from it on turns true. The integers are
+// a count, or the bits of positive doubles.
 
 // Positive doubles are ordered as their bit patterns: a bisection on them ends in 64 steps.
 inline double DaBit(std::uint64_t bit) {
@@ -60,6 +61,22 @@ Intero PrimoVeroDa(Intero falso, Intero partenza, Intero vero, Intero passo, con
         }
     }
     return PrimoVeroTra(falso, vero, prova);
+}
+
+// The largest double in [lo, hi) meeting `prova`, given 0 <= lo < hi, that lo meets it and hi
+// does not: the one before the first double that fails it. From a close estimate, the steps
+// of PrimoVeroDa cost twice the bits of its error, not 64; from an end of the bracket, a
+// bisection.
+template <typename Prova>
+double UltimoRealeDa(double stima, double lo, double hi, const Prova& prova) {
+    const auto fallisce = [&](std::uint64_t bit) { return !prova(DaBit(bit)); };
+    const std::uint64_t bitLo = InBit(lo);
+    const std::uint64_t bitHi = InBit(hi);
+    const std::uint64_t bit = InBit(std::clamp(stima, lo, hi));
+    if (bit == bitLo || bit == bitHi) {
+        return DaBit(PrimoVeroTra(bitLo, bitHi, fallisce) - 1);
+    }
+    return DaBit(PrimoVeroDa<std::uint64_t>(bitLo, bit, bitHi, 1, fallisce) - 1);
 }
 
 } // namespace vantrelo

@@ -537,6 +537,22 @@ TEST(Erlang, VicinoAUnoIlComplemento) {
     EXPECT_EQ(CalcolaLivelloServizio(CalcolaAttesaErlang(3, 5), 180, 20).complemento, 1.0);
 }
 
+// 8501.7 - 0.85 · 10001 is 0.85 exactly; in doubles 8501.7 - 8500.85 is 0.8500000000003638.
+// 510 calls an hour of 8.3 min are 70.55 erlangs, 0.85 above the share of 82 agents at 85 %.
+TEST(Erlang, EccessoSuMultiplo) {
+    const auto digitato = [](Decimale d) { return QuozienteDecimali{{d}, {}}; };
+    EXPECT_EQ(EccessoSuMultiplo(digitato({85017, -1}), {85, -2}, 10001), 0.85);
+    EXPECT_EQ(EccessoSuMultiplo(digitato({85017, -1}), {85, -2}, 10002), 0.0);
+    EXPECT_EQ(EccessoSuMultiplo(digitato({17, 0}), {85, -2}, 21), -0.85);
+    EXPECT_EQ(EccessoSuMultiplo(digitato({3, 2}), {7, -1}, 5), 296.5);
+    EXPECT_EQ(EccessoSuMultiplo(digitato({1, 0}), {1, 0}, 0), 1.0);
+    EXPECT_EQ(EccessoSuMultiplo(digitato({1, 40}), {1, -1}, 1), 1e40);
+    const QuozienteDecimali arrivi{{{510, 0}, {83, -1}, {60, 0}}, {{3600, 0}}};
+    EXPECT_EQ(EccessoSuMultiplo(arrivi, {85, -2}, 82), 0.85);
+    EXPECT_EQ(EccessoSuMultiplo(arrivi, {85, -2}, 83), 0.0);
+    EXPECT_EQ(EccessoSuMultiplo(arrivi, {1, -1}, 1), 70.45);
+}
+
 // Each value a search tried is shown once: the ends of its bracket are not listed again when
 // the estimate starts from them.
 TEST(RicercheErlang, OgniValoreProvatoUnaVolta) {

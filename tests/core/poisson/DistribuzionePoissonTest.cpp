@@ -92,8 +92,12 @@ class Capacita : public ::testing::TestWithParam<CasoCapacita> {};
 
 // The tail a search can trust against the risk: near 1 the upper one rounds to the risk itself
 // (or to 1), while the lower one keeps its digits against 1 - rischio, exact there.
+// As the searches decide it: exactly, where the tail in doubles is too close to the risk to tell
+// (the largest mean at K = 0 and RISCHIO = 0.5 is the double below ln 2, whose neighbour above
+// still has P(N > 0) = 0.5 in doubles).
 bool entroIlRischio(const DistribuzionePoisson& d, std::int64_t k, double rischio) {
-    return rischio > 0.5 ? d.cumulata(k) >= 1.0 - rischio : d.coda(k) <= rischio;
+    const ConfrontoRischio confronto(rischio);
+    return confronto.entroEsatto(d.media(), k, confronto.codaConfrontata(d, k));
 }
 
 // The smallest k: its tail is within the risk and the one before is not.

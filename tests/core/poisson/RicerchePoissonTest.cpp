@@ -9,7 +9,7 @@
 namespace vantrelo {
 namespace {
 
-enum class Ricerca { capacita, carico, capacitaAlBordo };
+enum class Ricerca { capacita, carico, capacitaAlBordo, caricoAlBordo };
 
 // A capacity: the mean, the risk and the smallest k; a load: K, the risk and the largest
 // mean. Each risk is the double its text reads as.
@@ -26,40 +26,45 @@ constexpr CasoRicerca riferimento[] = {
 #include "RiferimentoRicerche.inc"
 };
 
+bool alBordo(const CasoRicerca& caso) {
+    return caso.ricerca == Ricerca::capacitaAlBordo || caso.ricerca == Ricerca::caricoAlBordo;
+}
+
+// The k or the mean to the last bit, as mpmath gives it.
+void controlla(const CasoRicerca& caso) {
+    if (caso.ricerca == Ricerca::capacita || caso.ricerca == Ricerca::capacitaAlBordo) {
+        const auto esito = CercaCapacita(DistribuzionePoisson(caso.dato), caso.rischio);
+        EXPECT_EQ(static_cast<double>(esito.k), caso.atteso)
+            << "capacita, m = " << caso.dato << ", rischio = " << caso.rischio;
+    } else {
+        const auto esito = CercaCarico(static_cast<std::int64_t>(caso.dato), caso.rischio);
+        EXPECT_EQ(esito.media, caso.atteso)
+            << "carico, K = " << caso.dato << ", rischio = " << caso.rischio;
+    }
+}
+
 TEST(RicerchePoisson, ComeMpmathPerOgniRischio) {
     for (const CasoRicerca& caso : riferimento) {
-        if (caso.ricerca == Ricerca::capacitaAlBordo) {
-            continue;
-        }
-        if (caso.ricerca == Ricerca::capacita) {
-            const auto esito = CercaCapacita(DistribuzionePoisson(caso.dato), caso.rischio);
-            EXPECT_EQ(static_cast<double>(esito.k), caso.atteso)
-                << "capacita, m = " << caso.dato << ", rischio = " << caso.rischio;
-        } else {
-            const auto esito = CercaCarico(static_cast<std::int64_t>(caso.dato), caso.rischio);
-            EXPECT_NEAR(esito.media, caso.atteso, caso.atteso * 1e-13)
-                << "carico, K = " << caso.dato << ", rischio = " << caso.rischio;
+        if (!alBordo(caso)) {
+            controlla(caso);
         }
     }
 }
 
-// Each risk the double nearest P(N > k) at a whole k, within 1e-16 of it: only a decision that
-// is exact where the tail in doubles is within its error of the risk gives mpmath's k. Today
-// CercaCapacita compares the tail in doubles alone and misses three of these twelve (m = 100 at
-// k = 120, m = 3 at k = 7, m = 1e4 at k = 10400): disabled until it settles such a k exactly, as
-// the Erlang searches do.
-TEST(RicerchePoisson, DISABLED_CapacitaAlBordoComeMpmath) {
-    std::size_t casi = 0;
+// Each risk the double nearest P(N > k) at a whole k (a capacity), or at a double mean (a
+// load), within 1e-16 of it: only a decision that is exact where the tail in doubles is within
+// its error of the risk gives mpmath's k or mean.
+TEST(RicerchePoisson, AlBordoComeMpmath) {
+    std::size_t capacita = 0;
+    std::size_t carichi = 0;
     for (const CasoRicerca& caso : riferimento) {
-        if (caso.ricerca != Ricerca::capacitaAlBordo) {
-            continue;
+        if (alBordo(caso)) {
+            ++(caso.ricerca == Ricerca::capacitaAlBordo ? capacita : carichi);
+            controlla(caso);
         }
-        ++casi;
-        const auto esito = CercaCapacita(DistribuzionePoisson(caso.dato), caso.rischio);
-        EXPECT_EQ(static_cast<double>(esito.k), caso.atteso)
-            << "capacita, m = " << caso.dato << ", rischio = " << caso.rischio;
     }
-    EXPECT_GE(casi, 12U);
+    EXPECT_GE(capacita, 12U);
+    EXPECT_GE(carichi, 8U);
 }
 
 // Above 1/2 the search reports the lower tail it compared, and the upper one from it: the

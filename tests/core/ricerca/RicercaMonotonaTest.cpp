@@ -98,5 +98,26 @@ TEST(RicercaMonotona, DoubleComeBit) {
     EXPECT_EQ(DaBit(PrimoVeroTra<std::uint64_t>(0, InBit(INFINITY), quadratoAlmenoDue)), radice);
 }
 
+// The last double with x * x < 2, from estimates near it, at an end of the bracket and far
+// off: always that double, from a close estimate in a few tests, from afar in twice the bits.
+TEST(RicercaMonotona, UltimoRealeDaUnaStima) {
+    const double radice = std::sqrt(2.0); // correctly rounded: the nearest double to √2
+    const double ultimo = radice * radice < 2.0 ? radice : std::nextafter(radice, 0.0);
+    ASSERT_LT(ultimo * ultimo, 2.0);
+    ASSERT_GE(std::nextafter(ultimo, 2.0) * std::nextafter(ultimo, 2.0), 2.0);
+    for (const double stima : {ultimo, std::nextafter(ultimo, 2.0), 1.41421, 1.5, 1.0, 2.0, 1e-9}) {
+        int prove = 0;
+        const auto sotto = [&](double x) {
+            ++prove;
+            return x * x < 2.0;
+        };
+        EXPECT_EQ(UltimoRealeDa(stima, 1.0, 2.0, sotto), ultimo) << stima;
+        if (stima == ultimo) {
+            EXPECT_LE(prove, 3) << stima;
+        }
+        EXPECT_LE(prove, 2 * 64 + 2) << stima; // twice the bits of the error at most
+    }
+}
+
 } // namespace
 } // namespace vantrelo
