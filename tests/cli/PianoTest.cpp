@@ -39,7 +39,7 @@ struct Esito {
 };
 
 // piano as main runs it, with `ingresso` as standard input.
-Esito esegui(Argomenti parole, const std::string& ingresso = {}) {
+Esito esegui(const Argomenti& parole, const std::string& ingresso = {}) {
     std::istringstream flussoIngresso(ingresso);
     std::ostringstream uscita;
     std::ostringstream errori;
