@@ -60,7 +60,7 @@ int avvia(int argc, const char* const* argv) {
     // Only a subcommand's name as the very first word leaves the windows' form.
     if (argc > 1 && EUnSottocomando(argv[1])) {
         const std::vector<std::string> parole(argv + 1, argv + argc);
-        stato = EseguiSottocomando(parole, std::cout, std::cerr, LarghezzaTerminale());
+        stato = EseguiSottocomando(parole, std::cin, std::cout, std::cerr, LarghezzaTerminale());
     } else {
         stato = eseguiForma(argc, argv);
     }

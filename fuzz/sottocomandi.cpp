@@ -435,9 +435,11 @@ void rimuoviCartella() {
 }
 
 Esecuzione esegui(const ComandoProvato& comando) {
+    // Standard input is empty: "-" as a file reads nothing.
+    std::istringstream ingresso;
     std::ostringstream uscita;
     std::ostringstream errori;
-    const int stato = EseguiSottocomando(comando.parole, uscita, errori, comando.colonne);
+    const int stato = EseguiSottocomando(comando.parole, ingresso, uscita, errori, comando.colonne);
     // Any exception leaves the target and ends the run as a crash: main would report it as an
     // unexpected error.
     svuotaCartella();

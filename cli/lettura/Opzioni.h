@@ -19,6 +19,7 @@ enum class Comando : std::uint8_t {
     grafico,
     erlangB,
     erlangC,
+    piano,
 };
 
 // The commands that take an option.
@@ -88,6 +89,8 @@ enum class Opzione : std::uint8_t {
     riduzione,
     scelta,
     versione,
+    intervallo,
+    grafico,
 };
 
 struct RigaOpzione {
@@ -100,13 +103,19 @@ struct RigaOpzione {
 
 inline constexpr Comandi tuttiIComandi{Comando::forma,    Comando::probabilita, Comando::tabella,
                                        Comando::capacita, Comando::carico,      Comando::grafico,
-                                       Comando::erlangB,  Comando::erlangC};
+                                       Comando::erlangB,  Comando::erlangC,     Comando::piano};
+// piano reads its arrivals from a file: --dato has nothing to say to it.
+inline constexpr Comandi comandiConDato{Comando::forma,    Comando::probabilita, Comando::tabella,
+                                        Comando::capacita, Comando::carico,      Comando::grafico,
+                                        Comando::erlangB,  Comando::erlangC};
+// erlang-c's targets, which piano asks of each interval.
+inline constexpr Comandi comandiObiettivo{Comando::erlangC, Comando::piano};
 inline constexpr Comandi comandiErlang{Comando::erlangB, Comando::erlangC};
 
 // In this order the options a subcommand takes are listed, as its usage names them.
 inline constexpr auto righeOpzioni = std::to_array<RigaOpzione>({
     {Opzione::json, "--json", TipoValore::nessuno, tuttiIComandi, {}},
-    {Opzione::dato, "--dato", TipoValore::parola, tuttiIComandi, "minuti o lambda"},
+    {Opzione::dato, "--dato", TipoValore::parola, comandiConDato, "minuti o lambda"},
     {Opzione::aiuto, "--help", TipoValore::nessuno, tuttiIComandi, {}},
     {Opzione::aiutoBreve, "-h", TipoValore::nessuno, tuttiIComandi, {}},
     {Opzione::media,
@@ -119,7 +128,10 @@ inline constexpr auto righeOpzioni = std::to_array<RigaOpzione>({
     {Opzione::traffico, "--traffico", TipoValore::numero, comandiErlang,
      "A, il traffico offerto in Erlang"},
     {Opzione::arrivi, "--arrivi", TipoValore::numero, comandiErlang, "ARRIVI, come dice --dato"},
-    {Opzione::durataMedia, "--durata-media", TipoValore::durata, comandiErlang,
+    {Opzione::durataMedia,
+     "--durata-media",
+     TipoValore::durata,
+     {Comando::erlangB, Comando::erlangC, Comando::piano},
      "una durata con l'unita', per esempio 180s"},
     {Opzione::linee, "--linee", TipoValore::numero, {Comando::erlangB}, "N, le linee"},
     {Opzione::blocco,
@@ -143,38 +155,42 @@ inline constexpr auto righeOpzioni = std::to_array<RigaOpzione>({
      TipoValore::elenco,
      {Comando::erlangB},
      "i livelli di blocco, separati da virgole"},
-    {Opzione::csv, "--csv", TipoValore::nessuno, {Comando::tabella, Comando::erlangB}, {}},
-    {Opzione::virgola, "--virgola", TipoValore::nessuno, {Comando::tabella, Comando::erlangB}, {}},
-    {Opzione::file, "-o", TipoValore::file, {Comando::grafico}, "FILE.svg, o - per stdout"},
-    {Opzione::terminale, "--terminale", TipoValore::nessuno, {Comando::grafico}, {}},
+    {Opzione::csv,
+     "--csv",
+     TipoValore::nessuno,
+     {Comando::tabella, Comando::erlangB, Comando::piano},
+     {}},
+    {Opzione::virgola, "--virgola", TipoValore::nessuno, {Comando::tabella, Comando::erlangB, Comando::piano},
+     {}},
+    {Opzione::file,
+     "-o",
+     TipoValore::file,
+     {Comando::grafico, Comando::piano},
+     "FILE.svg, o - per stdout"},
+    {Opzione::terminale,
+     "--terminale",
+     TipoValore::nessuno,
+     {Comando::grafico, Comando::piano},
+     {}},
     {Opzione::operatori, "--operatori", TipoValore::intero, {Comando::erlangC}, "N, gli operatori"},
-    {Opzione::soglia,
-     "--soglia",
-     TipoValore::durata,
-     {Comando::erlangC},
+    {Opzione::soglia, "--soglia", TipoValore::durata, comandiObiettivo,
      "T, una durata con l'unita', per esempio 20s"},
-    {Opzione::livello,
-     "--livello",
-     TipoValore::livello,
-     {Comando::erlangC},
+    {Opzione::livello, "--livello", TipoValore::livello, comandiObiettivo,
      "P/T, per esempio 80/20"},
-    {Opzione::asa,
-     "--asa",
-     TipoValore::durata,
-     {Comando::erlangC},
+    {Opzione::asa, "--asa", TipoValore::durata, comandiObiettivo,
      "una durata con l'unita', per esempio 30s"},
-    {Opzione::occupazioneMax,
-     "--occupazione-max",
-     TipoValore::frazione,
-     {Comando::erlangC},
+    {Opzione::occupazioneMax, "--occupazione-max", TipoValore::frazione, comandiObiettivo,
      "X, in (0, 1] o in percento"},
-    {Opzione::riduzione,
-     "--riduzione",
-     TipoValore::frazione,
-     {Comando::erlangC},
+    {Opzione::riduzione, "--riduzione", TipoValore::frazione, comandiObiettivo,
      "S, in [0, 1) o in percento"},
     {Opzione::scelta, "--scelta", TipoValore::parola, {Comando::forma}, {}},
     {Opzione::versione, "--version", TipoValore::nessuno, {Comando::forma}, {}},
+    {Opzione::intervallo,
+     "--intervallo",
+     TipoValore::durata,
+     {Comando::piano},
+     "una durata con l'unita', per esempio 15min"},
+    {Opzione::grafico, "--grafico", TipoValore::file, {Comando::piano}, "FILE.svg"},
 });
 
 inline constexpr std::size_t numeroOpzioni = righeOpzioni.size();

@@ -6,6 +6,8 @@
 #include "sottocomandi/erlang/AiutoErlang.h"
 #include "sottocomandi/erlang/ComandoErlangB.h"
 #include "sottocomandi/erlang/ComandoErlangC.h"
+#include "sottocomandi/piano/AiutoPiano.h"
+#include "sottocomandi/piano/ComandoPiano.h"
 #include "sottocomandi/poisson/AiutoPoisson.h"
 #include "sottocomandi/poisson/ComandoCapacita.h"
 #include "sottocomandi/poisson/ComandoCarico.h"
@@ -23,8 +25,8 @@
 namespace vantrelo {
 namespace {
 
-using Esecuzione =
-    std::function<RispostaSottocomando(const OpzioniSottocomando&, std::size_t colonne)>;
+using Esecuzione = std::function<RispostaSottocomando(const OpzioniSottocomando&,
+                                                      std::size_t colonne, std::istream& ingresso)>;
 
 // One entry of the table below is all a subcommand needs: the dispatch, the top-level help's
 // section and the suggestion for a mistyped name all come from it.
@@ -41,27 +43,42 @@ const std::vector<Sottocomando>& sottocomandi() {
     static const std::vector<Sottocomando> elenco{
         {"probabilita", "la probabilita' di un evento (N = K, N < K, K <= N <= K2, ...)",
          usoProbabilita, AiutoProbabilita(), Comando::probabilita,
-         [](const OpzioniSottocomando& o, std::size_t) { return ComandoProbabilita(o); }},
+         [](const OpzioniSottocomando& o, std::size_t, std::istream&) {
+             return ComandoProbabilita(o);
+         }},
         {"tabella", "P(N = k), P(N <= k) e P(N > k) per ogni k, anche in CSV", usoTabella,
          AiutoTabella(), Comando::tabella,
-         [](const OpzioniSottocomando& o, std::size_t) { return ComandoTabella(o); }},
+         [](const OpzioniSottocomando& o, std::size_t, std::istream&) {
+             return ComandoTabella(o);
+         }},
         {"capacita", "il minimo k (linee, posti) con P(N > k) <= RISCHIO", usoCapacita,
          AiutoCapacita(), Comando::capacita,
-         [](const OpzioniSottocomando& o, std::size_t) { return ComandoCapacita(o); }},
+         [](const OpzioniSottocomando& o, std::size_t, std::istream&) {
+             return ComandoCapacita(o);
+         }},
         {"carico", "il massimo traffico che K linee reggono con un RISCHIO", usoCarico,
          AiutoCarico(), Comando::carico,
-         [](const OpzioniSottocomando& o, std::size_t) { return ComandoCarico(o); }},
+         [](const OpzioniSottocomando& o, std::size_t, std::istream&) { return ComandoCarico(o); }},
         {"grafico", "il grafico a barre di P(N = k), in SVG o nel terminale", usoGrafico,
          AiutoGrafico(), Comando::grafico,
-         [](const OpzioniSottocomando& o, std::size_t colonne) {
+         [](const OpzioniSottocomando& o, std::size_t colonne, std::istream&) {
              return ComandoGrafico(o, colonne);
          }},
         {"erlang-b", "le linee per un blocco, o il blocco e il traffico di N linee (Erlang B)",
          usoErlangB, AiutoErlangB(), Comando::erlangB,
-         [](const OpzioniSottocomando& o, std::size_t) { return ComandoErlangB(o); }},
+         [](const OpzioniSottocomando& o, std::size_t, std::istream&) {
+             return ComandoErlangB(o);
+         }},
         {"erlang-c", "gli operatori per un livello di servizio, l'attesa, l'ASA (Erlang C)",
          usoErlangC, AiutoErlangC(), Comando::erlangC,
-         [](const OpzioniSottocomando& o, std::size_t) { return ComandoErlangC(o); }},
+         [](const OpzioniSottocomando& o, std::size_t, std::istream&) {
+             return ComandoErlangC(o);
+         }},
+        {"piano", "il piano del personale di una giornata di intervalli, da una previsione in CSV",
+         usoPiano, AiutoPiano(), Comando::piano,
+         [](const OpzioniSottocomando& o, std::size_t colonne, std::istream& ingresso) {
+             return ComandoPiano(o, ingresso, colonne);
+         }},
     };
     return elenco;
 }
@@ -168,8 +185,8 @@ int RiferisciSottocomandoFuoriPosto(const std::vector<std::string>& parole, std:
                      uscita, errori);
 }
 
-int EseguiSottocomando(const std::vector<std::string>& parole, std::ostream& uscita,
-                       std::ostream& errori, std::size_t colonneTerminale) {
+int EseguiSottocomando(const std::vector<std::string>& parole, std::istream& ingresso,
+                       std::ostream& uscita, std::ostream& errori, std::size_t colonneTerminale) {
     const Sottocomando& s = *trova(parole.front());
     const std::vector<std::string> resto(parole.begin() + 1, parole.end());
     const bool json = ChiedeJson(resto);
@@ -187,7 +204,7 @@ int EseguiSottocomando(const std::vector<std::string>& parole, std::ostream& usc
             throw ErroreUsoSottocomando("-o - e --json scriverebbero entrambi su stdout: scrivi "
                                         "il grafico in un file, o togli --json");
         }
-        const RispostaSottocomando risposta = s.esegui(opzioni, colonneTerminale);
+        const RispostaSottocomando risposta = s.esegui(opzioni, colonneTerminale, ingresso);
         if (risposta.scrivi) {
             risposta.scrivi(uscita);
         } else if (opzioni.data(Opzione::json)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -9,8 +10,8 @@
 
 namespace vantrelo {
 
-// probabilita, tabella, capacita, carico, grafico, erlang-b, erlang-c: the questions beyond the
-// windows' form. The command line names one as its first word; any other is the windows' form,
+// probabilita, tabella, capacita, carico, grafico, erlang-b, erlang-c, piano: the questions beyond
+// the windows' form. The command line names one as its first word; any other is the windows' form,
 // unchanged.
 bool EUnSottocomando(std::string_view parola);
 
@@ -28,9 +29,10 @@ std::string SezioneSottocomandi();
 int RiferisciSottocomandoFuoriPosto(const std::vector<std::string>& parole, std::size_t posto,
                                     std::ostream& uscita, std::ostream& errori);
 
-// `parole`: the subcommand's name and what follows it. Writes the answer, or the error, and
-// returns the exit status: 0, 1 for a value out of range, 2 for a fault of form.
-int EseguiSottocomando(const std::vector<std::string>& parole, std::ostream& uscita,
-                       std::ostream& errori, std::size_t colonneTerminale);
+// `parole`: the subcommand's name and what follows it; `ingresso` what "-" reads as a file.
+// Writes the answer, or the error, and returns the exit status: 0, 1 for a value out of
+// range, 2 for a fault of form.
+int EseguiSottocomando(const std::vector<std::string>& parole, std::istream& ingresso,
+                       std::ostream& uscita, std::ostream& errori, std::size_t colonneTerminale);
 
 } // namespace vantrelo

@@ -10,6 +10,7 @@
 #include "poisson/DistribuzionePoisson.h"
 #include "sottocomandi/erlang/GrandezzeErlang.h"
 #include "sottocomandi/erlang/LetturaErlang.h"
+#include "sottocomandi/erlang/ObiettivoErlang.h"
 #include "uscita/ScritturaPienaPrecisione.h"
 #include "uscita/righe/ColonneAllineate.h"
 #include "uscita/righe/PassiRicerca.h"
@@ -38,12 +39,7 @@ Domanda domandaDi(const OpzioniSottocomando& opzioni) {
     const bool livello = opzioni.data(Opzione::livello);
     const bool asa = opzioni.data(Opzione::asa);
     const bool durata = opzioni.data(Opzione::durataMedia);
-    if (livello && asa) {
-        throw ErroreUsoSottocomando("un obiettivo solo: --livello P/T oppure --asa T");
-    }
-    if (livello && opzioni.data(Opzione::soglia)) {
-        throw ErroreUsoSottocomando("--livello P/T ha gia' la sua soglia T: --soglia non serve");
-    }
+    ControllaObiettivo(opzioni);
     const bool obiettivo = livello || asa;
     if (obiettivo && !durata) {
         throw ErroreUsoSottocomando(
@@ -90,31 +86,18 @@ Richiesta leggiRichiesta(const OpzioniSottocomando& opzioni) {
     if (const auto& operatori = opzioni.valore(Opzione::operatori)) {
         r.operatori = LeggiOperatori(*operatori);
     }
-    if (const auto& soglia = opzioni.valore(Opzione::soglia)) {
-        r.soglia = LeggiDurata(*soglia, NomeOpzione(Opzione::soglia));
-    }
-    if (const auto& livello = opzioni.valore(Opzione::livello)) {
-        const ObiettivoLivello letto = LeggiLivelloServizio(*livello);
-        r.soglia = letto.secondi;
-        r.obiettivo.emplace();
-        r.obiettivo->livello = letto.frazione;
-        r.obiettivo->soglia = letto.secondi;
-    }
-    if (const auto& asa = opzioni.valore(Opzione::asa)) {
-        r.obiettivo.emplace();
-        r.obiettivo->tipo = TipoObiettivo::attesaMedia;
-        r.obiettivo->soglia = LeggiDurata(*asa, NomeOpzione(Opzione::asa));
-    }
+    ObiettivoLetto letto = LeggiObiettivo(opzioni);
+    r.soglia = letto.soglia;
+    r.obiettivo = letto.obiettivo;
+    r.riduzione = letto.riduzione;
     if (r.obiettivo) {
         r.obiettivo->durataMedia = *r.offerto.durataSecondi;
-        if (const auto& occupazione = opzioni.valore(Opzione::occupazioneMax)) {
-            r.obiettivo->occupazioneMassima = LeggiOccupazioneMassima(*occupazione);
-        }
-    }
-    if (const auto& riduzione = opzioni.valore(Opzione::riduzione)) {
-        r.riduzione = LeggiRiduzione(*riduzione);
     }
     return r;
+}
+
+ObiettivoLetto obiettivoDi(const Richiesta& r) {
+    return {r.soglia, r.obiettivo, r.riduzione};
 }
 
 std::vector<std::string> righeRichiesta(const Richiesta& r) {
@@ -122,22 +105,7 @@ std::vector<std::string> righeRichiesta(const Richiesta& r) {
     if (r.operatori) {
         righe.emplace_back("N\t= " + std::to_string(*r.operatori) + " operatori");
     }
-    if (r.soglia) {
-        righe.emplace_back("T\t= " + ScriviSecondi(*r.soglia));
-    }
-    if (r.obiettivo) {
-        righe.emplace_back(r.obiettivo->tipo == TipoObiettivo::livelloServizio
-                               ? "obiettivo\t= livello di servizio SL(T) >= " +
-                                     ScriviSignificative(r.obiettivo->livello * 100.0) + " %"
-                               : "obiettivo\t= ASA <= " + ScriviSecondi(r.obiettivo->soglia));
-        if (r.obiettivo->occupazioneMassima) {
-            righe.emplace_back("occupazione massima\t= " +
-                               ScriviValore(*r.obiettivo->occupazioneMassima));
-        }
-    }
-    if (r.riduzione) {
-        righe.emplace_back("riduzione S\t= " + ScriviValore(*r.riduzione));
-    }
+    RigheObiettivo(obiettivoDi(r), righe);
     return righe;
 }
 
@@ -146,22 +114,7 @@ DocumentoJson jsonRichiesta(const Richiesta& r) {
     if (r.operatori) {
         grandezze["operatori"] = *r.operatori;
     }
-    if (r.soglia) {
-        grandezze["soglia_secondi"] = *r.soglia;
-    }
-    if (r.obiettivo) {
-        if (r.obiettivo->tipo == TipoObiettivo::livelloServizio) {
-            grandezze["livello_obiettivo"] = r.obiettivo->livello;
-        } else {
-            grandezze["asa_obiettivo_secondi"] = r.obiettivo->soglia;
-        }
-        if (r.obiettivo->occupazioneMassima) {
-            grandezze["occupazione_max"] = *r.obiettivo->occupazioneMassima;
-        }
-    }
-    if (r.riduzione) {
-        grandezze["riduzione"] = *r.riduzione;
-    }
+    JsonObiettivo(obiettivoDi(r), grandezze);
     return grandezze;
 }
 
@@ -358,24 +311,6 @@ void tabellaIntorno(std::int64_t trovati, const Richiesta& r, std::vector<std::s
     }
 }
 
-std::string nessunaRisposta(const ObiettivoAttesa& obiettivo, double traffico) {
-    const bool obiettivoImpossibile = obiettivo.tipo == TipoObiettivo::attesaMedia
-                                          ? obiettivo.soglia <= 0.0
-                                          : obiettivo.livello >= 1.0;
-    // A target that can be met leaves the occupancy: A / occupazione beyond what N can count.
-    if (!obiettivoImpossibile && obiettivo.occupazioneMassima) {
-        return "--occupazione-max: un'occupazione massima di " +
-               ScriviValore(*obiettivo.occupazioneMassima) + " con " + ScriviValore(traffico) +
-               " Erlang vorrebbe piu' operatori di quanti se ne possano contare; l'obiettivo "
-               "si raggiunge, serve un'occupazione massima maggiore";
-    }
-    return obiettivo.tipo == TipoObiettivo::attesaMedia
-               ? "--asa: un'attesa media di " + ScriviSecondi(obiettivo.soglia) +
-                     " non si raggiunge con nessun numero di operatori: qualche chiamata "
-                     "attende sempre; serve un'ASA maggiore di zero"
-               : std::string("--livello: nessun numero di operatori raggiunge l'obiettivo");
-}
-
 // N given: only no traffic at all meets an ASA of 0, as some call always waits.
 std::string nessunTraffico(const ObiettivoAttesa& obiettivo, std::int64_t operatori) {
     const std::string con = "con " + std::to_string(operatori) + " operatori";
@@ -393,7 +328,7 @@ RispostaSottocomando rispostaOperatori(const Richiesta& r) {
             ? CercaAgentiErlangC(*r.offerto.erlang, obiettivo, *r.offerto.erlangDigitato)
             : CercaAgentiErlangC(*r.offerto.erlang, obiettivo);
     if (!trovati) {
-        throw ErroreConversione(nessunaRisposta(obiettivo, *r.offerto.erlang));
+        throw ErroreConversione(NessunaRispostaErlangC(obiettivo, *r.offerto.erlang));
     }
     RifiutaOltreMassimo(trovati->agenti, "operatori", NomeOpzione(Opzione::operatori));
     std::vector<std::string> passaggi = righeRichiesta(r);
