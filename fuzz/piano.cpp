@@ -96,7 +96,7 @@ void verificaPiano(const Previsione& previsione) {
     try {
         piano = CalcolaPiano(RichiestaDi(previsione, 0.3), ModelloErlangC(ottantaVenti));
     } catch (const ErrorePiano&) {
-        fallisci("80/20 a ogni traffico ha una risposta");
+        Fallisci("80/20 a ogni traffico ha una risposta");
     }
     std::int64_t picco = 0;
     std::optional<std::size_t> primoPicco;
