@@ -33,8 +33,8 @@ public:
     const std::filesystem::path& percorso() const { return percorso_; }
 
     // The names in the folder, sorted: a temporary file left behind shows here.
-    std::vector<std::string> nomi() const { return NomiIn(percorso_); }
-    static std::vector<std::string> NomiIn(const std::filesystem::path& cartella) {
+    std::vector<std::string> nomi() const { return nomiIn(percorso_); }
+    static std::vector<std::string> nomiIn(const std::filesystem::path& cartella) {
         std::vector<std::string> trovati;
         for (const auto& voce : std::filesystem::directory_iterator(cartella)) {
             trovati.push_back(voce.path().filename().string());

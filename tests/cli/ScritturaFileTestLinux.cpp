@@ -76,8 +76,8 @@ TEST(ScritturaFile, IlCollegamentoSimbolicoResta) {
     EXPECT_TRUE(fs::is_symlink(cartella / "link" / "g.svg"));
     EXPECT_EQ(fs::read_symlink(cartella / "link" / "g.svg"), "../dati/g.svg");
     EXPECT_EQ(LeggiFile(cartella / "dati" / "g.svg"), "<svg/>");
-    EXPECT_EQ(CartellaProva::NomiIn(cartella / "dati"), Nomi{"g.svg"});
-    EXPECT_EQ(CartellaProva::NomiIn(cartella / "link"), Nomi{"g.svg"});
+    EXPECT_EQ(CartellaProva::nomiIn(cartella / "dati"), Nomi{"g.svg"});
+    EXPECT_EQ(CartellaProva::nomiIn(cartella / "link"), Nomi{"g.svg"});
 }
 
 // A link whose target does not exist yet creates it; a loop of links is refused, and nothing
