@@ -53,15 +53,19 @@ double secondiNonNegativi(std::string_view numero, std::string_view testo, std::
     return secondi + 0.0; // -0 becomes 0
 }
 
-} // namespace
-
-double LeggiDurata(std::string_view testo, std::string_view nome) {
+// The text's number and its unit's name: "8.3min" is "8.3" and "min".
+std::pair<std::string_view, std::string_view> numeroEUnita(std::string_view testo) {
     std::size_t fine = testo.size();
     while (fine > 0 && !cifraOPunto(testo[fine - 1])) {
         --fine;
     }
-    const std::string_view numero = testo.substr(0, fine);
-    const std::string_view nomeUnita = testo.substr(fine);
+    return {testo.substr(0, fine), testo.substr(fine)};
+}
+
+} // namespace
+
+double LeggiDurata(std::string_view testo, std::string_view nome) {
+    const auto [numero, nomeUnita] = numeroEUnita(testo);
     if (nomeUnita.empty()) {
         // The number may be fine, but its meaning is not: say which units there are.
         throw ErroreConversione(Citato(nome, testo) + " non dice l'unita': una durata si scrive " +
@@ -77,6 +81,17 @@ double LeggiDurata(std::string_view testo, std::string_view nome) {
     }
     throw ErroreConversione(Citato(nome, testo) + " non e' una durata: si scrive " +
                             std::string(unitaAmmesse));
+}
+
+DurataScritta ScomponiDurata(std::string_view testo) {
+    const auto [numero, nomeUnita] = numeroEUnita(testo);
+    DurataScritta scritta{.numero = numero};
+    for (const auto& [simbolo, secondi] : unita) {
+        if (nomeUnita == simbolo) {
+            scritta.secondiUnita = secondi;
+        }
+    }
+    return scritta;
 }
 
 ObiettivoLivello LeggiLivelloServizio(std::string_view testo) {

@@ -14,6 +14,14 @@ inline constexpr double durataMassimaSecondi = 1e9;
 // negative or beyond durataMassimaSecondi.
 double LeggiDurata(std::string_view testo, std::string_view nome);
 
+// A duration as it was typed, for a count on its decimals: the number's text without the unit
+// and the unit's seconds, "8.3min" as "8.3" and 60. Only for a text LeggiDurata has read.
+struct DurataScritta {
+    std::string_view numero;
+    double secondiUnita = 1.0;
+};
+DurataScritta ScomponiDurata(std::string_view testo);
+
 // A service level target "P/T", the call centre's "80/20": P % of the calls answered within
 // T seconds. P is a percentage in (0, 100), with or without "%"; T a bare number of seconds
 // >= 0, by that convention. ErroreConversione otherwise.

@@ -19,6 +19,7 @@ enum class Comando : std::uint8_t {
     grafico,
     erlangB,
     erlangC,
+    erlangA,
 };
 
 // The commands that take an option.
@@ -88,6 +89,9 @@ enum class Opzione : std::uint8_t {
     riduzione,
     scelta,
     versione,
+    pazienza,
+    livelloSu,
+    abbandonoMax,
 };
 
 struct RigaOpzione {
@@ -100,8 +104,10 @@ struct RigaOpzione {
 
 inline constexpr Comandi tuttiIComandi{Comando::forma,    Comando::probabilita, Comando::tabella,
                                        Comando::capacita, Comando::carico,      Comando::grafico,
-                                       Comando::erlangB,  Comando::erlangC};
-inline constexpr Comandi comandiErlang{Comando::erlangB, Comando::erlangC};
+                                       Comando::erlangB,  Comando::erlangC,     Comando::erlangA};
+inline constexpr Comandi comandiErlang{Comando::erlangB, Comando::erlangC, Comando::erlangA};
+// The commands with a queue: erlang-c, whose callers wait, and erlang-a, whose callers hang up.
+inline constexpr Comandi comandiCoda{Comando::erlangC, Comando::erlangA};
 
 // In this order the options a subcommand takes are listed, as its usage names them.
 inline constexpr auto righeOpzioni = std::to_array<RigaOpzione>({
@@ -147,34 +153,33 @@ inline constexpr auto righeOpzioni = std::to_array<RigaOpzione>({
     {Opzione::virgola, "--virgola", TipoValore::nessuno, {Comando::tabella}, {}},
     {Opzione::file, "-o", TipoValore::file, {Comando::grafico}, "FILE.svg, o - per stdout"},
     {Opzione::terminale, "--terminale", TipoValore::nessuno, {Comando::grafico}, {}},
-    {Opzione::operatori, "--operatori", TipoValore::intero, {Comando::erlangC}, "N, gli operatori"},
-    {Opzione::soglia,
-     "--soglia",
-     TipoValore::durata,
-     {Comando::erlangC},
+    {Opzione::operatori, "--operatori", TipoValore::intero, comandiCoda, "N, gli operatori"},
+    {Opzione::soglia, "--soglia", TipoValore::durata, comandiCoda,
      "T, una durata con l'unita', per esempio 20s"},
-    {Opzione::livello,
-     "--livello",
-     TipoValore::livello,
-     {Comando::erlangC},
-     "P/T, per esempio 80/20"},
-    {Opzione::asa,
-     "--asa",
-     TipoValore::durata,
-     {Comando::erlangC},
+    {Opzione::livello, "--livello", TipoValore::livello, comandiCoda, "P/T, per esempio 80/20"},
+    {Opzione::asa, "--asa", TipoValore::durata, comandiCoda,
      "una durata con l'unita', per esempio 30s"},
-    {Opzione::occupazioneMax,
-     "--occupazione-max",
-     TipoValore::frazione,
-     {Comando::erlangC},
+    {Opzione::occupazioneMax, "--occupazione-max", TipoValore::frazione, comandiCoda,
      "X, in (0, 1] o in percento"},
-    {Opzione::riduzione,
-     "--riduzione",
-     TipoValore::frazione,
-     {Comando::erlangC},
+    {Opzione::riduzione, "--riduzione", TipoValore::frazione, comandiCoda,
      "S, in [0, 1) o in percento"},
     {Opzione::scelta, "--scelta", TipoValore::parola, {Comando::forma}, {}},
     {Opzione::versione, "--version", TipoValore::nessuno, {Comando::forma}, {}},
+    {Opzione::pazienza,
+     "--pazienza",
+     TipoValore::durata,
+     {Comando::erlangA},
+     "la pazienza media con l'unita', per esempio 60s"},
+    {Opzione::livelloSu,
+     "--livello-su",
+     TipoValore::parola,
+     {Comando::erlangA},
+     "offerte o risposte"},
+    {Opzione::abbandonoMax,
+     "--abbandono-max",
+     TipoValore::probabilita,
+     {Comando::erlangA},
+     "X, una frazione in (0, 1) o in percento"},
 });
 
 inline constexpr std::size_t numeroOpzioni = righeOpzioni.size();

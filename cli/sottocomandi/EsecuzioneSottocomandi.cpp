@@ -4,6 +4,7 @@
 #include "lettura/LetturaOpzioni.h"
 #include "lettura/ParolaVicina.h"
 #include "sottocomandi/erlang/AiutoErlang.h"
+#include "sottocomandi/erlang/ComandoErlangA.h"
 #include "sottocomandi/erlang/ComandoErlangB.h"
 #include "sottocomandi/erlang/ComandoErlangC.h"
 #include "sottocomandi/poisson/AiutoPoisson.h"
@@ -62,6 +63,11 @@ const std::vector<Sottocomando>& sottocomandi() {
         {"erlang-c", "gli operatori per un livello di servizio, l'attesa, l'ASA (Erlang C)",
          usoErlangC, AiutoErlangC(), Comando::erlangC,
          [](const OpzioniSottocomando& o, std::size_t) { return ComandoErlangC(o); }},
+        {"erlang-a",
+         "come erlang-c, con chi riaggancia: abbandoni, anche con meno operatori "
+         "del traffico (Erlang A)",
+         usoErlangA, AiutoErlangA(), Comando::erlangA,
+         [](const OpzioniSottocomando& o, std::size_t) { return ComandoErlangA(o); }},
     };
     return elenco;
 }

@@ -5,6 +5,7 @@
 #include "lettura/LetturaNumero.h"
 #include "lettura/LetturaOpzioni.h"
 #include "lettura/Opzioni.h"
+#include "sottocomandi/erlang/TrafficoDigitato.h"
 #include "uscita/ScritturaPienaPrecisione.h"
 
 #include <cfloat>
@@ -81,6 +82,8 @@ TrafficoOfferto LeggiTrafficoOfferto(const OpzioniSottocomando& opzioni) {
         offerto.erlang = erlang;
         offerto.arriviOra = lambda;
         offerto.minutiTraArrivi = 60.0 / lambda;
+        offerto.erlangDigitato =
+            TrafficoDigitato(*arrivi, DatoMinuti(opzioni), *opzioni.valore(Opzione::durataMedia));
     }
     return offerto;
 }

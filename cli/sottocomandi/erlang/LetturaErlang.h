@@ -1,5 +1,6 @@
 #pragma once
 
+#include "erlang/DecimaliEsatti.h"
 #include "lettura/LetturaOpzioni.h"
 
 #include <cstdint>
@@ -19,6 +20,9 @@ struct TrafficoOfferto {
     std::optional<double> durataSecondi;   // --durata-media
     std::optional<double> arriviOra;       // lambda, when A came from the arrivals
     std::optional<double> minutiTraArrivi; // 60 / lambda, the same
+    // A from the arrivals as typed, exactly: 510 an hour for 8.3 min is 510 * 8.3 * 60 / 3600,
+    // 70.55 erlangs, where `erlang` is its double. For a target that is a share of a count.
+    std::optional<QuozienteDecimali> erlangDigitato;
 };
 
 // Whether the traffic is given (--traffico or --arrivi), for the rule of two of three before
