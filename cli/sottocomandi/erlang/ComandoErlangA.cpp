@@ -195,10 +195,11 @@ DocumentoJson jsonRichiesta(const Richiesta& r) {
     return grandezze;
 }
 
-// A probability whose ten digits would round to 1: "1 - q" with its complement's digits, so
-// that no value below 1 is written as an exact 1.
+// A probability whose ten digits would round to 1: "1 - q" with its complement's digits (or
+// "1 - < 2.2250738585072014e-308" where the complement is below the normal doubles), so that
+// no value below 1 is written as an exact 1.
 std::string scriviConComplemento(double valore, double complemento, bool esatta) {
-    if (complemento > 0.0 && ScriviSignificative(valore) == "1") {
+    if (!esatta && ScriviSignificative(valore) == "1") {
         return "1 - " + ScriviProbabilita(complemento, esatta);
     }
     return ScriviProbabilita(valore, esatta);
