@@ -262,17 +262,20 @@ TEST(TrafficoErlangA, SottoCaricoLArrotondamentoDetto) {
     EXPECT_FALSE(b["occupazione_arrotondata"].get<bool>());
 }
 
-// The occupancy cap compared on the traffic as typed: 510 an hour for 8.3 min is 70.55
-// erlangs exactly, whose double from the product is not; with a patience so long that
-// nobody hangs up, 85 % of 83 agents carry 70.55.
+// The occupancy cap compared on the traffic as typed: 60775 an hour for 0.14 h is 8508.5
+// erlangs exactly, 85 % of 10010 agents, where the product in doubles is 8508.500000000002
+// (0.14 h is 504.00000000000006 s); with a patience so long that P(Ab) is near 1e-66, the
+// occupancy is A / N to every digit of a double.
 TEST(TrafficoErlangA, OccupazioneSulTrafficoDigitato) {
-    const Argomenti comune{"--durata-media",    "8.3min", "--pazienza", "1e9s",
-                           "--occupazione-max", "85%"};
-    Argomenti arrivi{"--arrivi", "510"};
-    arrivi.insert(arrivi.end(), comune.begin(), comune.end());
-    Argomenti traffico{"--traffico", "70.55"};
-    traffico.insert(traffico.end(), comune.begin(), comune.end());
-    EXPECT_EQ(json(arrivi)["operatori"].get<int>(), json(traffico)["operatori"].get<int>());
+    const auto operatori = [](const std::string& opzione, const std::string& valore) {
+        return json({opzione, valore, "--durata-media", "0.14h", "--pazienza", "1e9s",
+                     "--occupazione-max", "85%"})["operatori"]
+            .get<int>();
+    };
+    EXPECT_EQ(operatori("--arrivi", "60775"), 10010);
+    EXPECT_EQ(operatori("--traffico", "8508.5"), 10010);
+    // The double the arrivals give, typed: its own digits ask for one agent more.
+    EXPECT_EQ(operatori("--traffico", "8508.500000000002"), 10011);
 }
 
 // The steps show each formula with its value, as a student follows them.
