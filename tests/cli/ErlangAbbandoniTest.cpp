@@ -342,6 +342,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrore{con(conOperatori, {"--pazienza", "60"}), 1, "non dice l'unita'"},
         CasoErrore{con(conOperatori, {"--pazienza", "0s"}), 1, "pazienza maggiore di zero"},
         CasoErrore{con(conOperatori, {"--pazienza", "-5s"}), 1, "positiva o zero"},
+        // x and y would overflow the doubles' sums: 1e9 s over 1e-300 s.
+        CasoErrore{{"--traffico", "10", "--operatori", "8", "--durata-media", "1e-300s",
+                    "--pazienza", "1e9s"},
+                   1,
+                   "volte la durata media"},
         CasoErrore{con(conOperatori, {"--pazienza", "nans"}), 1, "--pazienza: 'nans'"},
         CasoErrore{con(conOperatori, {"--pazienza", "infs"}), 1, "--pazienza: 'infs'"},
         CasoErrore{{"--traffico", "10", "--operatori", "8.5", "--durata-media", "180s",

@@ -172,10 +172,11 @@ constexpr std::string_view statiErlangA = R"(
 Stato di uscita:
   0  risposta data, o aiuto
   1  un valore non ammesso: non un numero, non finito, negativo, una durata senza
-     unita' (anche una pazienza vuota o senza unita'), una pazienza di 0, operatori non
-     interi o 0, P fuori da (0, 100), --abbandono-max fuori da (0, 1), una riduzione da
-     1 in su, un'occupazione massima non in (0, 1], A o N oltre 1e7, obiettivi che
-     nessuna risposta raggiunge, obiettivi che valgono ancora con A = 1e7
+     unita' (anche una pazienza vuota o senza unita'), una pazienza di 0 o oltre 1e250
+     volte la durata media, operatori non interi o 0, P fuori da (0, 100),
+     --abbandono-max fuori da (0, 1), una riduzione da 1 in su, un'occupazione massima
+     non in (0, 1], A o N oltre 1e7, obiettivi che nessuna risposta raggiunge,
+     obiettivi che valgono ancora con A = 1e7
   2  uso sbagliato: opzione sconosciuta o ripetuta, un valore senza opzione, senza
      --durata-media o --pazienza, dati che non fanno una delle tre domande, --asa o
      --livello-su risposte senza --abbandono-max, --livello-su senza --livello o fuori

@@ -100,7 +100,7 @@ struct Richiesta {
 Richiesta leggiRichiesta(const OpzioniSottocomando& opzioni) {
     Richiesta r;
     r.offerto = LeggiTrafficoOfferto(opzioni);
-    r.pazienza = LeggiPazienza(*opzioni.valore(Opzione::pazienza));
+    r.pazienza = LeggiPazienza(*opzioni.valore(Opzione::pazienza), *r.offerto.durataSecondi);
     r.obiettivi.durataMedia = *r.offerto.durataSecondi;
     r.obiettivi.pazienza = r.pazienza;
     if (const auto& operatori = opzioni.valore(Opzione::operatori)) {
