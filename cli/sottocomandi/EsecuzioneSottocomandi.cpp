@@ -63,9 +63,7 @@ const std::vector<Sottocomando>& sottocomandi() {
         {"erlang-c", "gli operatori per un livello di servizio, l'attesa, l'ASA (Erlang C)",
          usoErlangC, AiutoErlangC(), Comando::erlangC,
          [](const OpzioniSottocomando& o, std::size_t) { return ComandoErlangC(o); }},
-        {"erlang-a",
-         "come erlang-c, con chi riaggancia: abbandoni, anche con meno operatori "
-         "del traffico (Erlang A)",
+        {"erlang-a", "con chi riaggancia: gli abbandoni, l'ASA, gli operatori (Erlang A)",
          usoErlangA, AiutoErlangA(), Comando::erlangA,
          [](const OpzioniSottocomando& o, std::size_t) { return ComandoErlangA(o); }},
     };

@@ -132,11 +132,11 @@ JSON: "traffico", "operatori", "attesa", "abbandono", "attesa_media_secondi",
 "livello_servizio_risposte", "operatori_in_turno", "arrivi_ora".
 
 Esempi: vantrelo-calc erlang-a --traffico 10 --operatori 8 --durata-media 180s --pazienza 60s
-        vantrelo-calc erlang-a --traffico 10 --durata-media 3min --pazienza 60s --livello 80/20
+        vantrelo-calc erlang-a --traffico 10 --durata-media 3min --pazienza 1min --livello 80/20
         vantrelo-calc erlang-a --arrivi 200 --durata-media 3min --pazienza 2min --asa 15s
-                               --abbandono-max 3% --riduzione 30%
-        vantrelo-calc erlang-a --operatori 14 --durata-media 180s --pazienza 60s
-                               --livello 80/20 --abbandono-max 5%
+          --abbandono-max 3% --riduzione 30%
+        vantrelo-calc erlang-a --operatori 14 --durata-media 3min --pazienza 1min
+          --occupazione-max 85%
 )";
 
 // The statuses, each subcommand its own: they close the help, before the JSON error.
