@@ -50,17 +50,20 @@ namespace {
 
 // The subcommands to try, in one place. A name the program does not know yet is skipped, so
 // that a new subcommand is fuzzed as soon as it is listed here and in the program.
-constexpr auto nomi = std::to_array<std::string_view>(
-    {"probabilita", "tabella", "capacita", "carico", "grafico", "erlang-b", "erlang-c"});
+constexpr auto nomi =
+    std::to_array<std::string_view>({"probabilita", "tabella", "capacita", "carico", "grafico",
+                                     "erlang-b", "erlang-c", "erlang-a"});
 
 // The keys whose numbers are probabilities, wherever they sit in the answer; not erlang-c's
 // "occupazione", above 1 for a queue that is not stable.
 constexpr auto chiaviProbabilita = std::to_array<std::string_view>(
     {"p", "p_evento", "cumulata", "coda", "probabilita", "blocco", "attesa", "livello_servizio",
-     "rischio", "minimo_normale", "blocco_massimo", "blocchi", "livello_obiettivo"});
+     "rischio", "minimo_normale", "blocco_massimo", "blocchi", "livello_obiettivo", "abbandono",
+     "livello_servizio_risposte", "abbandono_max"});
 // Those among them that repeat what was asked, or a constant, rather than a computed value.
-constexpr auto chiaviDate = std::to_array<std::string_view>(
-    {"rischio", "minimo_normale", "blocco_massimo", "blocchi", "livello_obiettivo"});
+constexpr auto chiaviDate =
+    std::to_array<std::string_view>({"rischio", "minimo_normale", "blocco_massimo", "blocchi",
+                                     "livello_obiettivo", "abbandono_max"});
 
 // Bounds on what one input may ask for, so that libFuzzer's -timeout catches only real hangs.
 // A table of up to 10'000'000 rows is a legitimate answer, but takes seconds under the

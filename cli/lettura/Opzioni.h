@@ -20,6 +20,7 @@ enum class Comando : std::uint8_t {
     erlangB,
     erlangC,
     piano,
+    erlangA,
 };
 
 // The commands that take an option.
@@ -91,6 +92,9 @@ enum class Opzione : std::uint8_t {
     versione,
     intervallo,
     grafico,
+    pazienza,
+    livelloSu,
+    abbandonoMax,
 };
 
 struct RigaOpzione {
@@ -101,16 +105,18 @@ struct RigaOpzione {
     std::string_view spiegazione; // what its value is, for the message of a missing one
 };
 
-inline constexpr Comandi tuttiIComandi{Comando::forma,    Comando::probabilita, Comando::tabella,
-                                       Comando::capacita, Comando::carico,      Comando::grafico,
-                                       Comando::erlangB,  Comando::erlangC,     Comando::piano};
+inline constexpr Comandi tuttiIComandi{
+    Comando::forma,   Comando::probabilita, Comando::tabella, Comando::capacita, Comando::carico,
+    Comando::grafico, Comando::erlangB,     Comando::erlangC, Comando::erlangA,  Comando::piano};
 // piano reads its arrivals from a file: --dato has nothing to say to it.
 inline constexpr Comandi comandiConDato{Comando::forma,    Comando::probabilita, Comando::tabella,
                                         Comando::capacita, Comando::carico,      Comando::grafico,
-                                        Comando::erlangB,  Comando::erlangC};
-// erlang-c's targets, which piano asks of each interval.
-inline constexpr Comandi comandiObiettivo{Comando::erlangC, Comando::piano};
-inline constexpr Comandi comandiErlang{Comando::erlangB, Comando::erlangC};
+                                        Comando::erlangB,  Comando::erlangC,     Comando::erlangA};
+inline constexpr Comandi comandiErlang{Comando::erlangB, Comando::erlangC, Comando::erlangA};
+// The commands with a queue: erlang-c, whose callers wait, and erlang-a, whose callers hang up.
+inline constexpr Comandi comandiCoda{Comando::erlangC, Comando::erlangA};
+// The queue's targets, which piano asks of each interval too.
+inline constexpr Comandi comandiObiettivo{Comando::erlangC, Comando::erlangA, Comando::piano};
 
 // In this order the options a subcommand takes are listed, as its usage names them.
 inline constexpr auto righeOpzioni = std::to_array<RigaOpzione>({
@@ -131,7 +137,7 @@ inline constexpr auto righeOpzioni = std::to_array<RigaOpzione>({
     {Opzione::durataMedia,
      "--durata-media",
      TipoValore::durata,
-     {Comando::erlangB, Comando::erlangC, Comando::piano},
+     {Comando::erlangB, Comando::erlangC, Comando::erlangA, Comando::piano},
      "una durata con l'unita', per esempio 180s"},
     {Opzione::linee, "--linee", TipoValore::numero, {Comando::erlangB}, "N, le linee"},
     {Opzione::blocco,
@@ -175,7 +181,7 @@ inline constexpr auto righeOpzioni = std::to_array<RigaOpzione>({
      TipoValore::nessuno,
      {Comando::grafico, Comando::piano},
      {}},
-    {Opzione::operatori, "--operatori", TipoValore::intero, {Comando::erlangC}, "N, gli operatori"},
+    {Opzione::operatori, "--operatori", TipoValore::intero, comandiCoda, "N, gli operatori"},
     {Opzione::soglia, "--soglia", TipoValore::durata, comandiObiettivo,
      "T, una durata con l'unita', per esempio 20s"},
     {Opzione::livello, "--livello", TipoValore::livello, comandiObiettivo,
@@ -194,6 +200,21 @@ inline constexpr auto righeOpzioni = std::to_array<RigaOpzione>({
      {Comando::piano},
      "una durata con l'unita', per esempio 15min"},
     {Opzione::grafico, "--grafico", TipoValore::file, {Comando::piano}, "FILE.svg"},
+    {Opzione::pazienza,
+     "--pazienza",
+     TipoValore::durata,
+     {Comando::erlangA},
+     "la pazienza media con l'unita', per esempio 60s"},
+    {Opzione::livelloSu,
+     "--livello-su",
+     TipoValore::parola,
+     {Comando::erlangA},
+     "offerte o risposte"},
+    {Opzione::abbandonoMax,
+     "--abbandono-max",
+     TipoValore::probabilita,
+     {Comando::erlangA},
+     "X, una frazione in (0, 1) o in percento"},
 });
 
 inline constexpr std::size_t numeroOpzioni = righeOpzioni.size();

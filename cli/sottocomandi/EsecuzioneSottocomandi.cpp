@@ -4,6 +4,7 @@
 #include "lettura/LetturaOpzioni.h"
 #include "lettura/ParolaVicina.h"
 #include "sottocomandi/erlang/AiutoErlang.h"
+#include "sottocomandi/erlang/ComandoErlangA.h"
 #include "sottocomandi/erlang/ComandoErlangB.h"
 #include "sottocomandi/erlang/ComandoErlangC.h"
 #include "sottocomandi/piano/AiutoPiano.h"
@@ -73,6 +74,11 @@ const std::vector<Sottocomando>& sottocomandi() {
          usoErlangC, AiutoErlangC(), Comando::erlangC,
          [](const OpzioniSottocomando& o, std::size_t, std::istream&) {
              return ComandoErlangC(o);
+         }},
+        {"erlang-a", "con chi riaggancia: gli abbandoni, l'ASA, gli operatori (Erlang A)",
+         usoErlangA, AiutoErlangA(), Comando::erlangA,
+         [](const OpzioniSottocomando& o, std::size_t, std::istream&) {
+             return ComandoErlangA(o);
          }},
         {"piano", "il piano del personale di una giornata di intervalli, da una previsione in CSV",
          usoPiano, AiutoPiano(), Comando::piano,

@@ -703,7 +703,8 @@ TEST_P(AiutoErlang, UsoEsempiEStatiInItaliano) {
         << "the Poisson subcommands' values are not these";
 }
 
-INSTANTIATE_TEST_SUITE_P(Erlang, AiutoErlang, ::testing::Values("erlang-b", "erlang-c"));
+INSTANTIATE_TEST_SUITE_P(Erlang, AiutoErlang,
+                         ::testing::Values("erlang-b", "erlang-c", "erlang-a"));
 
 // Each subcommand's table of statuses names its own faults, not the other's.
 struct StatiDellAiuto {
@@ -736,22 +737,40 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"operatori", "riduzione", "occupazione", "P fuori"}},
                       StatiDellAiuto{"erlang-c",
                                      {"operatori non interi", "riduzione", "occupazione", "--dato"},
-                                     {"blocco fuori", "--tabella", "linee"}}));
+                                     {"blocco fuori", "--tabella", "linee", "pazienza"}},
+                      StatiDellAiuto{"erlang-a",
+                                     {"operatori non interi", "pazienza", "--abbandono-max",
+                                      "--livello-su", "--dato"},
+                                     {"blocco fuori", "--tabella", "linee", "due obiettivi"}}));
 
-// Every example of the help runs and answers.
+// Every example of the help runs and answers; one that goes on, on an indented line of
+// options, takes them too.
 TEST(Erlang, GliEsempiDellAiutoFunzionano) {
-    for (const char* nome : {"erlang-b", "erlang-c"}) {
+    for (const char* nome : {"erlang-b", "erlang-c", "erlang-a"}) {
         const auto righe = RigheDi(esegui({nome, "--help"}).uscita);
         int esempi = 0;
-        for (const auto& riga : righe) {
+        const auto paroleDi = [](const std::string& testo, Argomenti& argomenti) {
+            std::istringstream parole(testo);
+            for (std::string parola; parole >> parola;) {
+                argomenti.push_back(parola);
+            }
+        };
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            const std::string& riga = righe[i];
             const auto dove = riga.find("vantrelo-calc " + std::string(nome) + " --");
             if (riga.find("Uso:") == 0 || dove == std::string::npos) {
                 continue;
             }
-            std::istringstream parole(riga.substr(dove));
             Argomenti argomenti;
-            for (std::string parola; parole >> parola;) {
-                argomenti.push_back(parola);
+            paroleDi(riga.substr(dove), argomenti);
+            // A line indented past the example's start, of options only, goes on with it.
+            const auto seguito = [dove](const std::string& altra) {
+                const auto primo = altra.find_first_not_of(' ');
+                return primo != std::string::npos && primo > dove &&
+                       altra.compare(primo, 2, "--") == 0;
+            };
+            while (i + 1 < righe.size() && seguito(righe[i + 1])) {
+                paroleDi(righe[++i], argomenti);
             }
             argomenti.erase(argomenti.begin());
             const EsitoProgramma esito = esegui(argomenti);

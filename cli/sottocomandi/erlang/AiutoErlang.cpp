@@ -91,6 +91,62 @@ Esempi: vantrelo-calc erlang-c --traffico 10 --operatori 14 --durata-media 180s 
         vantrelo-calc erlang-c --operatori 14 --durata-media 180s --livello 80/20
 )";
 
+constexpr std::string_view aiutoErlangA = R"(
+Erlang A, il sistema con attesa e abbandoni (M/M/N+M): come erlang-c, ma chi attende
+riaggancia dopo una pazienza esponenziale di media --pazienza. La coda resta finita a
+ogni carico: N puo' essere minore di A, e la risposta dice quanti riagganciano.
+  traffico e --operatori N   P(W > 0), la probabilita' di attendere; P(Ab), la frazione
+                             delle chiamate offerte che riaggancia; E[W] su tutte le
+                             chiamate, l'ASA di quelle con risposta, l'attesa di chi
+                             attende, il traffico smaltito A(1 - P(Ab)) e l'occupazione;
+                             con --soglia T anche i due livelli di servizio
+  traffico e uno o piu' obiettivi
+                             il minimo N (da 1) che li raggiunge tutti, con la tabella da
+                             N - 2 a N + 3; con --riduzione anche gli operatori in turno
+  --operatori N e uno o piu' obiettivi, senza traffico
+                             il massimo traffico che N operatori reggono con tutti gli
+                             obiettivi
+Gli obiettivi: --livello P/T, --asa T, --abbandono-max X, --occupazione-max X. L'ASA e
+il livello sulle sole risposte si raggiungono lasciando riagganciare chi attende: vanno
+dati con --abbandono-max.
+
+Valori:
+  --traffico A             il traffico offerto, in Erlang: maggiore di 0, al massimo 1e7
+  --arrivi ARRIVI          oppure gli arrivi (lambda all'ora, o con --dato minuti i
+                           minuti fra due arrivi): A = lambda * durata media in ore
+  --durata-media DURATA    la durata media di una chiamata (AHT), sempre
+  --pazienza DURATA        il tempo medio che una chiamata attende prima di riagganciare,
+                           sempre, maggiore di 0; dai dati di un centro: E[W] / P(Ab)
+  --operatori N            un intero da 1 a 1e7
+  --soglia T               la soglia dei livelli di servizio, una DURATA
+  --livello P/T            l'obiettivo "P % con risposta entro T secondi", per esempio
+                           80/20: P fra 0 e 100 esclusi, T in secondi, da 0 in su
+  --livello-su offerte|risposte
+                           su quali chiamate si conta --livello: tutte le offerte (chi
+                           riaggancia non ha risposta entro T; predefinito) o solo
+                           quelle con risposta
+  --asa T                  l'obiettivo "attesa media delle risposte al piu' T", una DURATA
+  --abbandono-max X        l'obiettivo "al piu' X delle chiamate riaggancia", in (0, 1):
+                           0.05 o 5%
+  --occupazione-max X      l'occupazione massima, in (0, 1]: 0.85 o 85%
+  --riduzione S            la riduzione (shrinkage: pause, formazione, assenze), in [0, 1):
+                           gli operatori in turno M sono il minimo intero con M(1 - S) >= N
+  DURATA                   un numero con la sua unita': 180s, 3min o 0.05h, al massimo
+                           1e9 secondi; diversa da 0, almeno 2.2250738585072014e-308 s;
+                           un numero senza unita' non e' ammesso (3 secondi o 3 minuti?)
+JSON: "traffico", "operatori", "attesa", "abbandono", "attesa_media_secondi",
+"asa_secondi", "attesa_ritardati_secondi", "occupazione", "occupazione_arrotondata",
+"traffico_smaltito", e secondo le domande "livello_servizio",
+"livello_servizio_risposte", "operatori_in_turno", "arrivi_ora".
+
+Esempi: vantrelo-calc erlang-a --traffico 10 --operatori 8 --durata-media 180s --pazienza 60s
+        vantrelo-calc erlang-a --traffico 10 --durata-media 3min --pazienza 1min --livello 80/20
+        vantrelo-calc erlang-a --arrivi 200 --durata-media 3min --pazienza 2min --asa 15s
+          --abbandono-max 3% --riduzione 30%
+        vantrelo-calc erlang-a --operatori 14 --durata-media 3min --pazienza 1min
+          --occupazione-max 85%
+)";
+
 // The statuses, each subcommand its own: they close the help, before the JSON error.
 constexpr std::string_view statiErlangB = R"(
 Stato di uscita:
@@ -125,6 +181,22 @@ Stato di uscita:
      un'opzione senza il suo valore
 )";
 
+constexpr std::string_view statiErlangA = R"(
+Stato di uscita:
+  0  risposta data, o aiuto
+  1  un valore non ammesso: non un numero, non finito, negativo, una durata senza
+     unita' (anche una pazienza vuota o senza unita'), una pazienza di 0 o oltre 1e250
+     volte la durata media, operatori non interi o 0, P fuori da (0, 100),
+     --abbandono-max fuori da (0, 1), una riduzione da 1 in su, un'occupazione massima
+     non in (0, 1], A o N oltre 1e7, obiettivi che nessuna risposta raggiunge,
+     obiettivi che valgono ancora con A = 1e7
+  2  uso sbagliato: opzione sconosciuta o ripetuta, un valore senza opzione, senza
+     --durata-media o --pazienza, dati che non fanno una delle tre domande, --asa o
+     --livello-su risposte senza --abbandono-max, --livello-su senza --livello o fuori
+     da offerte|risposte, --soglia con --livello, --dato fuori da minuti|lambda o
+     senza --arrivi
+)";
+
 constexpr std::string_view erroreJsonErlang =
     R"(Con --json anche un errore e' un solo oggetto su stdout:
   {"esito":"errore","sottocomando":"...","errore":{"tipo":"uso"|"valore","messaggio":"..."}}
@@ -151,6 +223,11 @@ std::string AiutoErlangB() {
 
 std::string AiutoErlangC() {
     return std::string(aiutoErlangC) + std::string(parteComuneErlang) + std::string(statiErlangC) +
+           std::string(erroreJsonErlang);
+}
+
+std::string AiutoErlangA() {
+    return std::string(aiutoErlangA) + std::string(parteComuneErlang) + std::string(statiErlangA) +
            std::string(erroreJsonErlang);
 }
 

@@ -3,7 +3,6 @@
 #include "comune/Errori.h"
 #include "comune/SottoMinimoNormale.h"
 #include "erlang/ErlangC.h"
-#include "erlang/Organico.h"
 #include "erlang/RicercheErlang.h"
 #include "lettura/LetturaDurate.h"
 #include "lettura/LetturaNumero.h"
@@ -217,26 +216,6 @@ void jsonMisure(const Misure& m, DocumentoJson& documento) {
     }
 }
 
-void aggiungiTurno(const Richiesta& r, std::int64_t operatori, std::vector<std::string>& righe,
-                   DocumentoJson& documento, std::string& ultima) {
-    if (!r.riduzione) {
-        return;
-    }
-    // S < 1, so some staff is enough, but near 1 it may be more than an int64 counts.
-    const auto personale = PersonaleConAssenze(operatori, *r.riduzione);
-    if (!personale) {
-        throw ErroreConversione("--riduzione: con S = " + ScriviEsatto(*r.riduzione) + " e " +
-                                std::to_string(operatori) +
-                                " operatori, gli operatori in turno sarebbero piu' di quanti se "
-                                "ne possano contare; serve una riduzione minore");
-    }
-    const std::int64_t inTurno = *personale;
-    righe.emplace_back("operatori in turno = minimo M con M (1 - S) >= N\t= " +
-                       std::to_string(inTurno));
-    documento["operatori_in_turno"] = inTurno;
-    ultima += " (" + std::to_string(inTurno) + " in turno)";
-}
-
 RispostaSottocomando rispostaAttesa(const Richiesta& r) {
     const Misure m = misure(*r.operatori, *r.offerto.erlang, r);
     std::vector<std::string> passaggi = righeRichiesta(r);
@@ -250,7 +229,7 @@ RispostaSottocomando rispostaAttesa(const Richiesta& r) {
             : "Coda instabile: A = " + ScriviValore(*r.offerto.erlang) + " Erlang per " +
                   std::to_string(*r.operatori) + " operatori, servono piu' di " +
                   ScriviValore(*r.offerto.erlang) + " operatori";
-    aggiungiTurno(r, *r.operatori, passaggi, risultato, ultima);
+    AggiungiTurno(r.riduzione, *r.operatori, passaggi, risultato, ultima);
     RispostaSottocomando risposta = ApriRisposta("erlang-c", jsonRichiesta(r), passaggi);
     risposta.righe.emplace_back("");
     risposta.righe.emplace_back(ultima);
@@ -358,7 +337,7 @@ RispostaSottocomando rispostaOperatori(const Richiesta& r) {
     righeMisure(m, passaggi);
     DocumentoJson risultato = DocumentoJson::object();
     std::string ultima = "Operatori: " + std::to_string(n);
-    aggiungiTurno(r, n, passaggi, risultato, ultima);
+    AggiungiTurno(r.riduzione, n, passaggi, risultato, ultima);
     RispostaSottocomando risposta = ApriRisposta("erlang-c", jsonRichiesta(r), passaggi);
     risposta.righe.emplace_back(ultima);
     auto& documento = risposta.documento;
@@ -397,7 +376,7 @@ RispostaSottocomando rispostaTraffico(const Richiesta& r) {
     AggiungiArrivi(arrivi, passaggi, risultato);
     std::string ultima = "Traffico massimo: " + ScriviValore(trovato->traffico) + " Erlang (" +
                          ScriviValore(arrivi.arriviOra) + " arrivi all'ora)";
-    aggiungiTurno(r, *r.operatori, passaggi, risultato, ultima);
+    AggiungiTurno(r.riduzione, *r.operatori, passaggi, risultato, ultima);
     RispostaSottocomando risposta = ApriRisposta("erlang-c", jsonRichiesta(r), passaggi);
     risposta.righe.emplace_back(ultima);
     auto& documento = risposta.documento;

@@ -1,6 +1,7 @@
 #include "sottocomandi/erlang/GrandezzeErlang.h"
 
 #include "comune/Errori.h"
+#include "erlang/Organico.h"
 #include "uscita/ScritturaPienaPrecisione.h"
 
 #include <cmath>
@@ -62,6 +63,26 @@ void AggiungiArrivi(const ArriviTrovati& arrivi, std::vector<std::string>& righe
                        " minuti");
     documento["arrivi_ora"] = arrivi.arriviOra;
     documento["minuti_tra_arrivi"] = arrivi.minutiTraArrivi;
+}
+
+void AggiungiTurno(const std::optional<double>& riduzione, std::int64_t operatori,
+                   std::vector<std::string>& righe, DocumentoJson& documento, std::string& ultima) {
+    if (!riduzione) {
+        return;
+    }
+    // S < 1, so some staff is enough, but near 1 it may be more than an int64 counts.
+    const auto personale = PersonaleConAssenze(operatori, *riduzione);
+    if (!personale) {
+        throw ErroreConversione("--riduzione: con S = " + ScriviEsatto(*riduzione) + " e " +
+                                std::to_string(operatori) +
+                                " operatori, gli operatori in turno sarebbero piu' di quanti se "
+                                "ne possano contare; serve una riduzione minore");
+    }
+    const std::int64_t inTurno = *personale;
+    righe.emplace_back("operatori in turno = minimo M con M (1 - S) >= N\t= " +
+                       std::to_string(inTurno));
+    documento["operatori_in_turno"] = inTurno;
+    ultima += " (" + std::to_string(inTurno) + " in turno)";
 }
 
 } // namespace vantrelo

@@ -4,6 +4,8 @@
 #include "uscita/risposta/DocumentoJson.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,5 +27,11 @@ struct ArriviTrovati {
 ArriviTrovati ArriviDelTraffico(double traffico, double durataSecondi);
 void AggiungiArrivi(const ArriviTrovati& arrivi, std::vector<std::string>& righe,
                     DocumentoJson& documento);
+
+// With --riduzione S, the staff on shift for N agents at work: the least whole M with
+// M (1 - S) >= N, its line, the JSON's "operatori_in_turno" and the answer's " (M in turno)".
+// Nothing without S; ErroreConversione when M is beyond what an int64 counts (S near 1).
+void AggiungiTurno(const std::optional<double>& riduzione, std::int64_t operatori,
+                   std::vector<std::string>& righe, DocumentoJson& documento, std::string& ultima);
 
 } // namespace vantrelo

@@ -5,6 +5,7 @@
 #include "lettura/LetturaNumero.h"
 #include "lettura/LetturaOpzioni.h"
 #include "lettura/Opzioni.h"
+#include "sottocomandi/erlang/TrafficoDigitato.h"
 #include "uscita/ScritturaPienaPrecisione.h"
 
 #include <cfloat>
@@ -33,34 +34,6 @@ double arriviOra(std::string_view testo, bool datoMinuti) {
                                 "arrivi; serve un valore maggiore di zero");
     }
     return 60.0 / valore;
-}
-
-// A number as typed, digit for digit; a text the decimals do not read (a sign, a hexadecimal)
-// by the shortest decimal of its value, which is that value.
-Decimale decimaleScritto(std::string_view testo, std::string_view nome) {
-    if (const auto letto = LeggiDecimale(testo)) {
-        return *letto;
-    }
-    return DecimaleBreve(LeggiNumero(testo, nome));
-}
-
-// A = lambda * durata / 3600 on the decimals typed: lambda is ARRIVI, or 60 / ARRIVI with
-// --dato minuti; the duration its number times its unit's seconds.
-QuozienteDecimali erlangDigitato(std::string_view arrivi, bool datoMinuti,
-                                 std::string_view durata) {
-    QuozienteDecimali a;
-    const Decimale x = decimaleScritto(arrivi, NomeOpzione(Opzione::arrivi));
-    if (datoMinuti) {
-        a.fattori.push_back({60, 0});
-        a.divisori.push_back(x);
-    } else {
-        a.fattori.push_back(x);
-    }
-    const DurataScritta d = ScomponiDurata(durata);
-    a.fattori.push_back(decimaleScritto(d.numero, NomeOpzione(Opzione::durataMedia)));
-    a.fattori.push_back({static_cast<std::int64_t>(d.secondiUnita), 0});
-    a.divisori.push_back({3600, 0});
-    return a;
 }
 
 } // namespace
@@ -110,7 +83,7 @@ TrafficoOfferto LeggiTrafficoOfferto(const OpzioniSottocomando& opzioni) {
         offerto.arriviOra = lambda;
         offerto.minutiTraArrivi = 60.0 / lambda;
         offerto.erlangDigitato =
-            erlangDigitato(*arrivi, DatoMinuti(opzioni), *opzioni.valore(Opzione::durataMedia));
+            TrafficoDigitato(*arrivi, DatoMinuti(opzioni), *opzioni.valore(Opzione::durataMedia));
     }
     return offerto;
 }
