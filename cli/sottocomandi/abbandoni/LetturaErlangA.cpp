@@ -1,4 +1,4 @@
-#include "sottocomandi/erlang/LetturaErlangA.h"
+#include "sottocomandi/abbandoni/LetturaErlangA.h"
 
 #include "comune/Errori.h"
 #include "lettura/LetturaDurate.h"
