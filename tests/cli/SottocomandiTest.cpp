@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -160,8 +162,7 @@ TEST(Sottocomandi, RischioVicinoAUno) {
     };
     EXPECT_TRUE(finisce(riga("P(N <= 30)\t"), " >= 1 - RISCHIO")) << riga("P(N <= 30)\t");
     EXPECT_TRUE(finisce(riga("P(N <= 29)\t"), " < 1 - RISCHIO")) << riga("P(N <= 29)\t");
-    EXPECT_EQ(riga("P(N > 30) = 1 - P(N <= 30)\t"),
-              "P(N > 30) = 1 - P(N <= 30)\t= 0.9999999999999998");
+    EXPECT_EQ(riga("P(N > 30)\t"), "P(N > 30)\t= 0.9999999999999998");
     for (const auto& r : passaggi) {
         EXPECT_EQ(r.find("= 1 <= RISCHIO"), std::string::npos) << r;
     }
@@ -170,6 +171,47 @@ TEST(Sottocomandi, RischioVicinoAUno) {
     const auto carico = json({"carico", "--json", "30", "8", "0.9999999999999999"});
     EXPECT_NEAR(carico["m"].get<double>(), 58.879176397560262, 1e-12);
 }
+
+struct CasoCapacita {
+    std::string media;
+    std::string rischio;
+    std::int64_t k;
+    double coda; // P(N > k), from mpmath
+};
+
+class CodaDiCapacita : public ::testing::TestWithParam<CasoCapacita> {};
+
+// Above a risk of 1/2 the search compares the lower tail, but the tail printed and put in the
+// JSON is P(N > k) computed as such, with its own digits: 1 - P(N <= k) would keep none of them
+// for a small mean.
+TEST_P(CodaDiCapacita, LaCodaSuperioreComeMpmath) {
+    const auto& caso = GetParam();
+    const auto documento = json({"capacita", "--json", "--media", caso.media, caso.rischio});
+    EXPECT_EQ(documento["k"], caso.k);
+    const double coda = documento["coda"].get<double>();
+    EXPECT_NEAR(coda, caso.coda, 1e-15 * caso.coda) << caso.media << " " << caso.rischio;
+    EXPECT_FALSE(documento["sotto_minimo_normale"].get<bool>());
+    const auto passaggi = documento["passaggi"].get<std::vector<std::string>>();
+    const std::string riga = "P(N > " + std::to_string(caso.k) + ")\t= ";
+    // The last line on it states it: right to its last printed digit.
+    const auto trovata = std::find_if(passaggi.rbegin(), passaggi.rend(),
+                                      [&](const auto& r) { return r.rfind(riga, 0) == 0; });
+    ASSERT_NE(trovata, passaggi.rend()) << documento.dump();
+    const std::string numero =
+        trovata->substr(riga.size(), trovata->find(' ', riga.size()) - riga.size());
+    std::string mantissa = numero.substr(0, numero.find('e'));
+    std::erase(mantissa, '.');
+    const auto cifre = static_cast<int>(mantissa.size() - mantissa.find_first_not_of('0'));
+    std::vector<char> riferimento(64);
+    std::snprintf(riferimento.data(), riferimento.size(), "%.*g", cifre, caso.coda);
+    EXPECT_EQ(std::strtod(numero.c_str(), nullptr), std::strtod(riferimento.data(), nullptr))
+        << *trovata << " invece di " << riferimento.data();
+}
+
+const std::vector<CasoCapacita> casiCapacita{
+#include "RiferimentoSottocomandi.inc"
+};
+INSTANTIATE_TEST_SUITE_P(Sottocomandi, CodaDiCapacita, ::testing::ValuesIn(casiCapacita));
 
 struct CasoErrato {
     Argomenti argomenti;
