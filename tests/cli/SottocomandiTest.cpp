@@ -710,6 +710,21 @@ INSTANTIATE_TEST_SUITE_P(
         // A percentage is a RISCHIO too, and out of range it says so.
         CasoMessaggio{{"capacita", "6", "30", "100%"}, 1, "RISCHIO: '100%' non e' ammesso"},
         CasoMessaggio{{"carico", "30", "8", "1,5%"}, 1, "RISCHIO: '1,5%' non e' una percentuale"},
+        // A quantity computed from the values that a double cannot hold with its digits.
+        CasoMessaggio{{"probabilita", "1e-308", "1e-308", ">", "0"},
+                      1,
+                      "60 / lambda, i minuti fra due arrivi, supera il massimo di un double "
+                      "(1.7976931348623157e+308) con lambda = 1e-308 arrivi all'ora"},
+        CasoMessaggio{{"probabilita", "1e-300", "1e-300", ">", "0"},
+                      1,
+                      "m = lambda * t, gli arrivi attesi nell'intervallo, e' sotto il minimo "
+                      "normale di un double (2.2250738585072014e-308)"},
+        CasoMessaggio{{"tabella", "1e300", "1e-308"},
+                      1,
+                      "t = x / 60, l'intervallo in ore, e' sotto il minimo normale di un double"},
+        CasoMessaggio{{"capacita", "--dato", "minuti", "1e-320", "30", "0.01"},
+                      1,
+                      "lambda = 60 / ARRIVI, gli arrivi all'ora, supera il massimo di un double"},
         CasoMessaggio{{"probabilita", "--media", "2e9", "<", "2"},
                       1,
                       "--media: m = 2000000000 arrivi attesi nell'intervallo: il massimo"}));
