@@ -103,6 +103,7 @@ TEST_P(GraficoTerminale, EntroLaLarghezzaSenzaTagliare) {
         sopra += r->substr(std::min(r->find_first_not_of(' '), r->size()));
     }
     EXPECT_NE(sopra.find(caso.titolo), std::string::npos) << sopra;
+    EXPECT_EQ(sopra.find("= <"), std::string::npos) << sopra;
     // A sign stays with what it relates: no line above the bars ends in "=" or "<".
     for (auto r = righe.begin(); r != prima; ++r) {
         EXPECT_EQ(r->find_last_not_of("<>="), r->size() - 1) << *r;
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
             CasoTerminale{"m0", {"0", "30", "almeno", "1"}, "P(N >= 1) = 0 %", false},
             CasoTerminale{"sottoIlMinimo",
                           {"6", "30", "maggiori", "3000"},
-                          "P(N > 3000) = < 2.2250738585072014e-306 %",
+                          "P(N > 3000) < 2.3e-306 %",
                           false}),
         ::testing::Values(Larghezza{"20", 30}, Larghezza{"30", 30}, Larghezza{"40", 40},
                           Larghezza{"80", 80}, Larghezza{"100000", 160})),
@@ -280,12 +281,16 @@ TEST(Grafico, OggettoJson) {
     std::filesystem::remove(file);
 }
 
-// Far out in the tail, the event's probability is below the smallest normal double: said so.
+// Far out in the tail, the event's probability is below the smallest normal double: said so,
+// and in the SVG's title as a bound, as in the terminal's.
 TEST(Grafico, BarreSottoIlMinimoNormale) {
     const auto documento = nlohmann::json::parse(
         esegui({"grafico", "--json", "6", "30", "maggiori", "3000", "--terminale"}).uscita);
     EXPECT_EQ(documento["probabilita"], 0.0);
     EXPECT_EQ(documento["sotto_minimo_normale"], true);
+    const std::string svg = esegui({"grafico", "1", "60", ">", "500", "-o", "-"}).uscita;
+    EXPECT_NE(svg.find("<title>P(N &gt; 500) &lt; 2.3e-306 %"), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("= &lt;"), std::string::npos) << svg;
 }
 
 struct CasoRifiutato {

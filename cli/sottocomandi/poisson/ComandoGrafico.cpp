@@ -1,6 +1,7 @@
 #include "sottocomandi/poisson/ComandoGrafico.h"
 
 #include "comune/Errori.h"
+#include "comune/SottoMinimoNormale.h"
 #include "poisson/BarrePoisson.h"
 #include "poisson/EventoPoisson.h"
 #include "sottocomandi/poisson/GrandezzeTraffico.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
 
 namespace vantrelo {
 namespace {
@@ -72,8 +74,23 @@ std::string quantita(double valore, const char* uno, const char* molti) {
     return ScriviValore(valore) + " " + (valore == 1.0 ? uno : molti);
 }
 
+// The smallest normal double in percent, 2.2250738585072014e-306, rounded up to two digits: a
+// bound a title can state in a few characters.
+constexpr double minimoNormalePercentoArrotondato = 2.3e-306;
+static_assert(minimoNormalePercentoArrotondato > DBL_MIN * 100.0);
+
+// "P(N < 2) = 19.91482735 %"; below the smallest normal double, where the digits are not the
+// value's, the bound as a reader states it: "P(N > 500) < 2.3e-306 %".
+std::string titoloEvento(const EventoPoisson& e, double p, bool esatta) {
+    const std::string evento = "P(" + e.simbolo() + ")";
+    if (!esatta && SottoMinimoNormale(p)) {
+        return evento + " < " + ScriviSignificative(minimoNormalePercentoArrotondato, 2) + " %";
+    }
+    return evento + " = " + ScriviProbabilitaPercento(p, esatta) + " %";
+}
+
 DidascaliaGrafico didascalia(const GrandezzeTraffico& g, const std::optional<EventoPoisson>& e,
-                             const std::string& percento) {
+                             double p, bool esatta) {
     const std::string contesto =
         g.soloMedia ? "m = " + ScriviValore(g.media)
                     : quantita(g.lambda, "arrivo all'ora", "arrivi all'ora") + ", " +
@@ -81,8 +98,7 @@ DidascaliaGrafico didascalia(const GrandezzeTraffico& g, const std::optional<Eve
     if (!e) {
         return {"Distribuzione del numero di arrivi N", contesto, ""};
     }
-    return {"P(" + e->simbolo() + ") = " + percento + " %", e->descrizione() + "; " + contesto,
-            e->simbolo()};
+    return {titoloEvento(*e, p, esatta), e->descrizione() + "; " + contesto, e->simbolo()};
 }
 
 DocumentoJson jsonBarre(const std::vector<Barra>& barre) {
@@ -114,7 +130,7 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
     // With no arrivals, or an event no N can meet, the probability is exact: 0 is 0.
     const auto ultimo = evento ? evento->ultimo() : std::nullopt;
     const bool esatta = g.media == 0.0 || (ultimo && *ultimo < evento->primo());
-    const DidascaliaGrafico testi = didascalia(g, evento, ScriviProbabilitaPercento(p, esatta));
+    const DidascaliaGrafico testi = didascalia(g, evento, p, esatta);
 
     std::vector<std::string> passaggi = RigheGrandezze(g);
     if (evento) {
