@@ -299,6 +299,7 @@ TEST_P(AiutoSottocomando, UsoInItalianoConStatoZero) {
     EXPECT_EQ(esito.uscita.rfind("Uso: vantrelo-calc " + GetParam() + " ", 0), 0U);
     EXPECT_NE(esito.uscita.find("Stato di uscita:"), std::string::npos);
     EXPECT_NE(esito.uscita.find("piena precisione"), std::string::npos);
+    EXPECT_NE(esito.uscita.find("(-3, -.5, -inf)"), std::string::npos) << esito.uscita;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sottocomandi, AiutoSottocomando,
@@ -663,6 +664,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMessaggio{{"probabilita", "inf", "30", "<", "2"},
                       1,
                       "ARRIVI: 'inf' non e' ammesso: serve un numero finito, scritto in cifre"},
+        // "-inf" is a bad number, not an unknown option.
+        CasoMessaggio{{"probabilita", "6", "30", "minori", "-inf"},
+                      1,
+                      "K: '-inf' non e' ammesso: serve un numero finito, scritto in cifre"},
+        CasoMessaggio{{"capacita", "-Infinity", "30", "0.01"},
+                      1,
+                      "ARRIVI: '-Infinity' non e' ammesso: serve un numero finito"},
+        CasoMessaggio{{"tabella", "6", "-nan"}, 1, "INTERVALLO: '-nan' non e' ammesso"},
         CasoMessaggio{{"capacita", "6", "NaN", "0.01"},
                       1,
                       "INTERVALLO: 'NaN' non e' ammesso: serve un numero finito"},
