@@ -34,8 +34,8 @@ TEST(Sottocomandi, ProbabilitaDellEsempioConIPassaggi) {
     const EsitoProgramma esito = esegui({"probabilita", "6", "30", "minori", "2"});
     EXPECT_EQ(esito.stato, 0);
     EXPECT_EQ(esito.errori, "");
-    EXPECT_EQ(esito.uscita, "arrivi\t= 10\n"
-                            "lambda\t= 6\n"
+    EXPECT_EQ(esito.uscita, "arrivi\t= 10 minuti fra due arrivi\n"
+                            "lambda\t= 6 arrivi all'ora\n"
                             "x\t= 30\n"
                             "t\t= 0.5\n"
                             "m\t= 3\n"
@@ -868,6 +868,12 @@ TEST(Sottocomandi, CodaDiCapacitaSottoIlMinimoNormale) {
 // No arrivals expected: every term is an exact 0, and a zero interval has no sign.
 TEST(Sottocomandi, ZeriEsattiESenzaSegno) {
     const auto righe = RigheDi(esegui({"probabilita", "0", "30", ">=", "1"}).uscita);
+    EXPECT_EQ(righe.at(0), "arrivi\t= nessun arrivo");
+    EXPECT_EQ(righe.at(1), "lambda\t= 0 arrivi all'ora");
+    const auto uno =
+        RigheDi(esegui({"probabilita", "--dato", "minuti", "1", "1", "=", "0"}).uscita);
+    EXPECT_EQ(uno.at(0), "arrivi\t= 1 minuto fra due arrivi");
+    EXPECT_EQ(uno.at(1), "lambda\t= 60 arrivi all'ora");
     EXPECT_NE(std::find(righe.begin(), righe.end(), "P(N = 1)\t= 0"), righe.end());
     EXPECT_NE(std::find(righe.begin(), righe.end(), "P(N = 5)\t= 0"), righe.end());
 

@@ -69,11 +69,6 @@ std::optional<EventoPoisson> leggiEvento(const OpzioniSottocomando& opzioni) {
     return LeggiEvento(valori, inizio);
 }
 
-// "1 minuto", "1 arrivo all'ora": the unit agrees with its number.
-std::string quantita(double valore, const char* uno, const char* molti) {
-    return ScriviValore(valore) + " " + (valore == 1.0 ? uno : molti);
-}
-
 // The smallest normal double in percent, 2.2250738585072014e-306, rounded up to two digits: a
 // bound a title can state in a few characters.
 constexpr double minimoNormalePercentoArrotondato = 2.3e-306;
@@ -92,9 +87,10 @@ std::string titoloEvento(const EventoPoisson& e, double p, bool esatta) {
 DidascaliaGrafico didascalia(const GrandezzeTraffico& g, const std::optional<EventoPoisson>& e,
                              double p, bool esatta) {
     const std::string contesto =
-        g.soloMedia ? "m = " + ScriviValore(g.media)
-                    : quantita(g.lambda, "arrivo all'ora", "arrivi all'ora") + ", " +
-                          quantita(g.minuti, "minuto", "minuti") + ": m = " + ScriviValore(g.media);
+        g.soloMedia
+            ? "m = " + ScriviValore(g.media)
+            : ScriviQuantita(g.lambda, "arrivo all'ora", "arrivi all'ora") + ", " +
+                  ScriviQuantita(g.minuti, "minuto", "minuti") + ": m = " + ScriviValore(g.media);
     if (!e) {
         return {"Distribuzione del numero di arrivi N", contesto, ""};
     }
