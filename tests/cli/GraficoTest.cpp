@@ -332,17 +332,47 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"6", "30", "--terminale", "-o", "-"},
                                     "entrambi su stdout"},
                       CasoRifiutato{"Png", {"6", "30", "-o", "g.png"}, "solo in SVG"},
+                      CasoRifiutato{"SoloEstensione",
+                                    {"6", "30", "-o", ".svg"},
+                                    "il file '.svg' ha solo un'estensione, senza nome"},
+                      CasoRifiutato{"SoloEstensioneInUnaCartella",
+                                    {"6", "30", "-o", "cartella/.SVG", "--terminale"},
+                                    "ha solo un'estensione"},
                       CasoRifiutato{"PdfMaiuscolo",
                                     {"6", "30", "minori", "2", "-o", "g.PDF", "--terminale"},
                                     "solo in SVG"}),
     [](const auto& info) { return info.param.nome; });
 
-// Upper case is still SVG; a name without an extension is taken as it is.
-TEST(Grafico, NomiAccettati) {
-    for (const std::string nome : {"vantrelo-G.SVG", "vantrelo-grafico"}) {
-        const auto file = std::filesystem::temp_directory_path() / nome;
-        const EsitoProgramma esito = esegui({"grafico", "6", "30", "-o", file.string()});
+struct CasoNome {
+    std::string dato;
+    std::string scritto; // the file written
+};
+
+class NomiAccettati : public ::testing::TestWithParam<CasoNome> {};
+
+// Upper case is still SVG; a name without an extension gets ".svg", and the steps say so,
+// after the chart when it is drawn in the terminal too.
+TEST_P(NomiAccettati, IlFileScrittoELoDice) {
+    const auto& caso = GetParam();
+    const auto cartella = std::filesystem::temp_directory_path();
+    const auto file = cartella / caso.scritto;
+    std::filesystem::remove(file);
+    std::filesystem::remove(cartella / caso.dato);
+    const std::string nota = "= " + file.string() + " (aggiunto .svg al nome dato";
+    for (const bool terminale : {false, true}) {
+        Argomenti argomenti{"grafico", "6", "30", "-o", (cartella / caso.dato).string()};
+        if (terminale) {
+            argomenti.emplace_back("--terminale");
+        }
+        const EsitoProgramma esito = esegui(argomenti);
         EXPECT_EQ(esito.stato, 0) << esito.errori;
+        EXPECT_EQ(esito.uscita.find(nota) != std::string::npos, caso.dato != caso.scritto)
+            << esito.uscita;
+        EXPECT_FALSE(caso.dato != caso.scritto && std::filesystem::exists(cartella / caso.dato))
+            << "scritto senza estensione";
+        argomenti.insert(argomenti.begin() + 1, "--json");
+        const auto documento = nlohmann::json::parse(esegui(argomenti).uscita);
+        EXPECT_EQ(documento["file"], file.string());
         std::string inizio;
         {
             // Closed before the removal: Windows removes no file that is open.
@@ -353,6 +383,11 @@ TEST(Grafico, NomiAccettati) {
         std::filesystem::remove(file);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Grafico, NomiAccettati,
+                         ::testing::Values(CasoNome{"vantrelo-G.SVG", "vantrelo-G.SVG"},
+                                           CasoNome{"vantrelo-grafico", "vantrelo-grafico.svg"},
+                                           CasoNome{".vantrelo-g.svg", ".vantrelo-g.svg"}));
 
 } // namespace
 } // namespace vantrelo::test

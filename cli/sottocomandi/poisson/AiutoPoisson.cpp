@@ -137,7 +137,9 @@ Il grafico a barre di P(N = k): le barre dell'evento in rosso, le altre in grigi
 con titoli degli assi, tacche, l'evento e la sua probabilita' nel titolo.
 Serve almeno uno fra -o e --terminale; con entrambi scrive tutti e due.
   -o FILE.svg     scrive il grafico SVG (con il suo sfondo) in FILE.svg; "-": su stdout.
-                  Solo SVG: un nome con un'altra estensione (g.png) e' rifiutato
+                  Solo SVG: un nome con un'altra estensione (g.png) e' rifiutato,
+                  e cosi' un nome che e' solo un'estensione (.svg); a un nome senza
+                  estensione si aggiunge .svg, e i passaggi lo dicono
   --terminale     lo disegna nel terminale con caratteri a blocchi Unicode, entro la
                   sua larghezza (COLUMNS, o quella della console; da 30 a 160 colonne),
                   titolo e legenda a capo dove serve; con -o FILE.svg fa entrambi,

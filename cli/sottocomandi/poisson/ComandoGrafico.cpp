@@ -22,13 +22,32 @@ namespace {
 constexpr std::size_t barreSvg = 120;
 constexpr std::size_t barreTerminale = 40;
 
-// What follows the last point of the file's name ("" for none, or for a name that starts with
-// it), from the text itself: a path of any bytes, on any system.
-std::string estensioneDi(const std::string& percorso) {
+// The file's own name, after its last folder, from the text itself: a path of any bytes, on
+// any system.
+std::string nomeDi(const std::string& percorso) {
     const auto barra = percorso.find_last_of("/\\");
-    const std::string nome = barra == std::string::npos ? percorso : percorso.substr(barra + 1);
+    return barra == std::string::npos ? percorso : percorso.substr(barra + 1);
+}
+
+// What follows the last point of the file's name ("" for none, or for a name that starts with
+// it).
+std::string estensioneDi(const std::string& percorso) {
+    const std::string nome = nomeDi(percorso);
     const auto punto = nome.rfind('.');
     return punto == std::string::npos || punto == 0 ? std::string() : nome.substr(punto);
+}
+
+// A name that is only an extension (".svg"): a point, then no other.
+bool soloEstensione(const std::string& percorso) {
+    const std::string nome = nomeDi(percorso);
+    return nome.size() > 1 && nome.front() == '.' && nome.find('.', 1) == std::string::npos;
+}
+
+// The file the chart goes to: the name given, with ".svg" added when it has no extension, as
+// the format is known ("grafico" would be a file no viewer opens).
+std::string fileSvg(const std::string& dato) {
+    const std::string nome = nomeDi(dato);
+    return dato == "-" || nome.empty() || !estensioneDi(dato).empty() ? dato : dato + ".svg";
 }
 
 // Two charts on one stdout, or a chart in a file whose name promises another format, would
@@ -42,6 +61,11 @@ void rifiutaUsiAmbigui(const OpzioniSottocomando& opzioni) {
         throw ErroreUsoSottocomando("-o - e --terminale scriverebbero entrambi su stdout");
     }
     if (file && *file != "-") {
+        if (soloEstensione(*file)) {
+            throw ErroreUsoSottocomando("il file '" + *file +
+                                        "' ha solo un'estensione, senza nome: serve un nome "
+                                        "come grafico.svg");
+        }
         std::string estensione = estensioneDi(*file);
         std::transform(estensione.begin(), estensione.end(), estensione.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -134,6 +158,13 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
         passaggi.emplace_back("P(" + evento->simbolo() + ")\t" + UgualeProbabilita(p, esatta));
     }
 
+    const auto& dato = opzioni.valore(Opzione::file);
+    const auto file = dato ? std::optional<std::string>(fileSvg(*dato)) : std::nullopt;
+    if (file && *file != *dato) {
+        passaggi.emplace_back("");
+        passaggi.emplace_back("File\t= " + *file + " (aggiunto .svg al nome dato, '" + *dato +
+                              "', che non aveva estensione)");
+    }
     // The lines for a reader are the chart itself, or where it went: not the steps.
     RispostaSottocomando risposta = ApriRisposta("grafico", JsonGrandezze(g), passaggi);
     auto& documento = risposta.documento;
@@ -142,7 +173,6 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
         documento["probabilita"] = p;
         SegnaSottoMinimoNormale(documento, {{p, esatta}});
     }
-    const auto& file = opzioni.valore(Opzione::file);
     std::vector<Barra> barre;
     if (file) {
         barre = BarrePoisson(d, evento, barreSvg);
@@ -164,6 +194,11 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
         const auto barreTesto = BarrePoisson(d, evento, barreTerminale);
         risposta.righe = GraficoTerminale(barreTesto, testi, colonne);
         documento["terminale"] = risposta.righe;
+        // The chart takes the place of the steps: the name's change is said after it.
+        if (file && *file != *dato) {
+            risposta.righe.emplace_back("");
+            risposta.righe.push_back(passaggi.back());
+        }
         if (!file) {
             barre = barreTesto;
         }
