@@ -83,6 +83,14 @@ const std::vector<Sottocomando>& sottocomandi() {
     return elenco;
 }
 
+std::vector<std::string_view> nomiSottocomandi() {
+    std::vector<std::string_view> nomi;
+    for (const auto& sottocomando : sottocomandi()) {
+        nomi.push_back(sottocomando.nome);
+    }
+    return nomi;
+}
+
 const Sottocomando* trova(std::string_view nome) {
     for (const auto& sottocomando : sottocomandi()) {
         if (sottocomando.nome == nome) {
@@ -151,15 +159,52 @@ bool EUnSottocomando(std::string_view parola) {
 
 std::optional<std::string> SuggerimentoSottocomando(const std::vector<std::string>& parole,
                                                     std::size_t posto) {
-    std::vector<std::string_view> nomi;
-    for (const auto& sottocomando : sottocomandi()) {
-        nomi.push_back(sottocomando.nome);
-    }
-    const auto vicino = ParolaVicina(parole[posto], nomi);
+    const auto vicino = ParolaVicina(parole[posto], nomiSottocomandi());
     if (!vicino) {
         return std::nullopt;
     }
     return "forse volevi: " + rigaCorretta(*vicino, parole, posto) + "?";
+}
+
+std::optional<int> EseguiParoleDiAiuto(const std::vector<std::string>& parole,
+                                       const std::string& aiutoGenerale, std::ostream& uscita,
+                                       std::ostream& errori) {
+    const auto parolaDiAiuto = [](std::string_view parola) {
+        return parola == "help" || parola == "aiuto";
+    };
+    if (parole.empty() || parole.size() > 2) {
+        return std::nullopt;
+    }
+    const bool parola = parolaDiAiuto(parole[0]);
+    if (parole.size() == 1) {
+        if (!parola) {
+            return std::nullopt;
+        }
+        uscita << aiutoGenerale << std::flush;
+        return uscitaRiuscita;
+    }
+    if (!parola && parole[0] != NomeOpzione(Opzione::aiuto) &&
+        parole[0] != NomeOpzione(Opzione::aiutoBreve)) {
+        return std::nullopt;
+    }
+    if (const Sottocomando* s = trova(parole[1])) {
+        uscita << aiuto(*s) << std::flush;
+        return uscitaRiuscita;
+    }
+    // "--help X" is the windows' form's, as it always was; "help X" asks for a name.
+    if (!parola) {
+        return std::nullopt;
+    }
+    errori << "vantrelo-calc: '" << parole[1] << "' non e' un sottocomando; i sottocomandi sono";
+    for (const auto& s : sottocomandi()) {
+        errori << (&s == &sottocomandi().front() ? " " : ", ") << s.nome;
+    }
+    errori << '\n';
+    if (const auto vicino = ParolaVicina(parole[1], nomiSottocomandi())) {
+        errori << "forse volevi: vantrelo-calc " << parole[0] << ' ' << *vicino << "?\n";
+    }
+    errori << std::flush;
+    return uscitaUso;
 }
 
 std::string SezioneSottocomandi() {
@@ -168,7 +213,7 @@ std::string SezioneSottocomandi() {
         larghezza = std::max(larghezza, s.nome.size());
     }
     std::string testo = "\nSottocomandi (il nome va per primo; l'aiuto di ciascuno: vantrelo-calc "
-                        "NOME --help):\n";
+                        "NOME --help, o vantrelo-calc help NOME):\n";
     for (const auto& s : sottocomandi()) {
         testo += "  " + std::string(s.nome) + std::string(larghezza - s.nome.size() + 2, ' ') +
                  std::string(s.riassunto) + "\n";

@@ -524,11 +524,56 @@ TEST(Sottocomandi, LAiutoGeneraleLiNominaTutti) {
     for (const std::string nome : {"probabilita", "tabella", "capacita", "carico", "grafico"}) {
         EXPECT_NE(std::find(nomi.begin(), nomi.end(), nome), nomi.end()) << nome;
     }
+    for (const std::string alias : {"help", "aiuto"}) {
+        EXPECT_EQ(std::find(nomi.begin(), nomi.end(), alias), nomi.end()) << alias;
+    }
     for (const auto& nome : nomi) {
         const EsitoProgramma aiuto = esegui({nome, "--help"});
         EXPECT_EQ(aiuto.stato, 0) << nome;
         EXPECT_EQ(aiuto.uscita.rfind("Uso: vantrelo-calc " + nome + " ", 0), 0U) << nome;
     }
+}
+
+struct CasoParolaDiAiuto {
+    Argomenti argomenti;
+    std::string nome; // whose help: "" for the top-level one
+};
+
+class ParoleDiAiuto : public ::testing::TestWithParam<CasoParolaDiAiuto> {};
+
+// "help" and "aiuto" are the help, alone or before a name, as "--help NOME" is: aliases, not
+// subcommands of their own.
+TEST_P(ParoleDiAiuto, LAiutoChiesto) {
+    const auto& caso = GetParam();
+    const EsitoProgramma esito = esegui(caso.argomenti);
+    EXPECT_EQ(esito.stato, 0) << esito.errori;
+    EXPECT_EQ(esito.errori, "");
+    if (caso.nome.empty()) {
+        EXPECT_EQ(esito.uscita, esegui({"--help"}).uscita);
+    } else {
+        EXPECT_EQ(esito.uscita, esegui({caso.nome, "--help"}).uscita);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sottocomandi, ParoleDiAiuto,
+                         ::testing::Values(CasoParolaDiAiuto{{"help"}, ""},
+                                           CasoParolaDiAiuto{{"aiuto"}, ""},
+                                           CasoParolaDiAiuto{{"help", "tabella"}, "tabella"},
+                                           CasoParolaDiAiuto{{"aiuto", "capacita"}, "capacita"},
+                                           CasoParolaDiAiuto{{"--help", "grafico"}, "grafico"},
+                                           CasoParolaDiAiuto{{"-h", "erlang-c"}, "erlang-c"}));
+
+// After a help word, a word that is no subcommand is a usage fault that names them.
+TEST(Sottocomandi, AiutoDiUnNomeSbagliato) {
+    const EsitoProgramma esito = esegui({"aiuto", "tabela"});
+    EXPECT_EQ(esito.stato, 2);
+    EXPECT_EQ(esito.uscita, "");
+    EXPECT_EQ(esito.errori, "vantrelo-calc: 'tabela' non e' un sottocomando; i sottocomandi sono "
+                            "probabilita, tabella, capacita, carico, grafico, erlang-b, erlang-c\n"
+                            "forse volevi: vantrelo-calc aiuto tabella?\n");
+    // The windows' form keeps its own reading of the other lines.
+    EXPECT_EQ(esegui({"aiuto", "6", "30"}).errori,
+              "'aiuto' is not a valid floating point value.\n");
 }
 
 // ---------------------------------------------------------------------------------------
