@@ -1,6 +1,7 @@
 #include "lettura/LetturaOpzioni.h"
 
 #include "comune/Errori.h"
+#include "lettura/ParolaVicina.h"
 
 #include <algorithm>
 #include <cctype>
@@ -153,8 +154,13 @@ bool DatoMinuti(const OpzioniSottocomando& opzioni) {
     if (*dato == "minuti") {
         return true;
     }
-    throw ErroreUsoSottocomando("valore non valido per " + std::string(NomeOpzione(Opzione::dato)) +
-                                ": '" + *dato + "' (serve \"minuti\" o \"lambda\")");
+    const std::string messaggio = "valore non valido per " +
+                                  std::string(NomeOpzione(Opzione::dato)) + ": '" + *dato +
+                                  "' (serve \"minuti\" o \"lambda\")";
+    if (const auto vicina = ParolaVicina(*dato, {"minuti", "lambda"})) {
+        throw ErroreUsoSottocomando(messaggio, {*dato, std::string(*vicina)});
+    }
+    throw ErroreUsoSottocomando(messaggio);
 }
 
 void RifiutaCsvConJson(const OpzioniSottocomando& opzioni) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -368,6 +369,8 @@ TEST(Sottocomandi, ParolaVicinaSoloEntroLaSoglia) {
     EXPECT_EQ(ParolaVicina("carichi", nomi), "carico");
     EXPECT_EQ(ParolaVicina("tabellone", nomi), std::nullopt);
     EXPECT_EQ(ParolaVicina("tabella", nomi), std::nullopt) << "never the word itself";
+    EXPECT_EQ(ParolaVicina("TABELLA", nomi), "tabella") << "upper case is no other word";
+    EXPECT_EQ(ParolaVicina("Carichi", nomi), "carico");
     // Five letters or fewer: one edit only.
     EXPECT_EQ(ParolaVicina("ab", {"abc"}), "abc");
     EXPECT_EQ(ParolaVicina("ab", {"abcd"}), std::nullopt);
@@ -403,10 +406,9 @@ INSTANTIATE_TEST_SUITE_P(
                          1,
                          "'tabela' is not a valid floating point value.\n",
                          "forse volevi: vantrelo-calc tabella 6 30?"},
-        CasoSuggerimento{{"grafic", "6", "30"},
-                         1,
-                         "'grafic' is not a valid floating point value.\n",
-                         "forse volevi: vantrelo-calc grafico 6 30?"},
+        // grafico wants -o or --terminale: its line would be a fault of form.
+        CasoSuggerimento{
+            {"grafic", "6", "30"}, 1, "'grafic' is not a valid floating point value.\n", ""},
         CasoSuggerimento{{"probabilta", "6", "30", "=", "1"},
                          2,
                          "vantrelo-calc: servono tre valori, ARRIVI INTERVALLO NUMERO; ne sono "
@@ -420,12 +422,29 @@ INSTANTIATE_TEST_SUITE_P(
                              usoForma,
                          "forse volevi: vantrelo-calc capacita 6 30 0.01?"},
         // The words come back as a shell would read them, options and all.
+        CasoSuggerimento{{"--dato", "lambda", "probabilta", "6", "30", "<", "2"},
+                         2,
+                         "vantrelo-calc: servono tre valori, ARRIVI INTERVALLO NUMERO; ne sono "
+                         "stati dati 5\n" +
+                             usoForma,
+                         "forse volevi: vantrelo-calc probabilita --dato lambda 6 30 '<' 2?"},
+        // Upper case is no other word.
+        CasoSuggerimento{{"TABELLA", "6", "30"},
+                         1,
+                         "'TABELLA' is not a valid floating point value.\n",
+                         "forse volevi: vantrelo-calc tabella 6 30?"},
+        // Never a line that is itself a fault of form: carico takes no --dato 0, erlang-b no
+        // --media.
         CasoSuggerimento{{"--dato", "0", "carcio", "30", "<", "2"},
                          2,
                          "vantrelo-calc: servono tre valori, ARRIVI INTERVALLO NUMERO; ne sono "
                          "stati dati 4\n" +
                              usoForma,
-                         "forse volevi: vantrelo-calc carico --dato 0 30 '<' 2?"},
+                         ""},
+        CasoSuggerimento{{"erlangb", "--media", "3"},
+                         2,
+                         "vantrelo-calc: opzione sconosciuta: --media\n" + usoForma,
+                         ""},
         // With --json a usage fault of the form is still text on stderr, and so is the line.
         CasoSuggerimento{{"--json", "probabilta", "6", "30", "=", "1"},
                          2,
@@ -455,6 +474,72 @@ TEST(Sottocomandi, SuggerimentoNellOggettoJson) {
               "forse volevi: vantrelo-calc tabella --json 6 30?");
     // An answer the windows' form gives is left alone, whatever its first word.
     EXPECT_EQ(esegui({"6", "30", "2"}).errori, "");
+}
+
+struct CasoParolaSbagliata {
+    Argomenti argomenti;
+    std::string suggerimento; // empty: none
+};
+
+class ParolaSbagliata : public ::testing::TestWithParam<CasoParolaSbagliata> {};
+
+// Inside a subcommand, a word of FORMA or of --dato mistyped is a usage fault followed by the
+// line with the word it is near, in the JSON error's object too; never a line that would be a
+// usage fault itself, and no file is written to find out.
+TEST_P(ParolaSbagliata, IlSuggerimentoDopoLErroreDUso) {
+    const auto& caso = GetParam();
+    const std::string nome = caso.argomenti.front();
+    const EsitoProgramma esito = esegui(caso.argomenti);
+    EXPECT_EQ(esito.stato, 2);
+    const auto righe = RigheDi(esito.errori);
+    ASSERT_FALSE(righe.empty());
+    if (caso.suggerimento.empty()) {
+        EXPECT_EQ(esito.errori.find("forse volevi"), std::string::npos) << esito.errori;
+    } else {
+        EXPECT_EQ(righe.back(), caso.suggerimento) << esito.errori;
+    }
+    Argomenti conJson{nome, "--json"};
+    conJson.insert(conJson.end(), caso.argomenti.begin() + 1, caso.argomenti.end());
+    const auto documento = json(conJson, 2);
+    EXPECT_EQ(documento["errore"]["tipo"], "uso");
+    EXPECT_EQ(documento["errore"].contains("suggerimento"), !caso.suggerimento.empty())
+        << documento.dump();
+}
+
+const std::string fileProva =
+    (std::filesystem::temp_directory_path() / "vantrelo-suggerimento.svg").string();
+
+INSTANTIATE_TEST_SUITE_P(
+    Sottocomandi, ParolaSbagliata,
+    ::testing::Values(
+        CasoParolaSbagliata{{"probabilita", "6", "30", "maggiore", "2"},
+                            "forse volevi: vantrelo-calc probabilita 6 30 maggiori 2?"},
+        CasoParolaSbagliata{{"probabilita", "6", "30", "minore", "2"},
+                            "forse volevi: vantrelo-calc probabilita 6 30 minori 2?"},
+        CasoParolaSbagliata{{"probabilita", "--media", "3", "fra", "2", "4"},
+                            "forse volevi: vantrelo-calc probabilita --media 3 tra 2 4?"},
+        CasoParolaSbagliata{{"probabilita", "6", "30", "uguale", "1"},
+                            "forse volevi: vantrelo-calc probabilita 6 30 uguali 1?"},
+        CasoParolaSbagliata{{"probabilita", "6", "30", "MAGGIORI", "2"},
+                            "forse volevi: vantrelo-calc probabilita 6 30 maggiori 2?"},
+        CasoParolaSbagliata{{"capacita", "--dato", "Minuti", "6", "30", "0.01"},
+                            "forse volevi: vantrelo-calc capacita --dato minuti 6 30 0.01?"},
+        CasoParolaSbagliata{{"tabella", "--dato=minut", "6", "30"},
+                            "forse volevi: vantrelo-calc tabella --dato=minuti 6 30?"},
+        CasoParolaSbagliata{{"grafico", "6", "30", "fra", "2", "3", "-o", fileProva},
+                            "forse volevi: vantrelo-calc grafico 6 30 tra 2 3 -o " + fileProva +
+                                "?"},
+        // The line with the word replaced would still be a fault of form: no suggestion.
+        CasoParolaSbagliata{{"probabilita", "6", "30", "minore", "2", "3"}, ""},
+        CasoParolaSbagliata{{"grafico", "6", "30", "fra", "2", "3", "-o", "-", "--terminale"}, ""},
+        // Too far from every word.
+        CasoParolaSbagliata{{"probabilita", "6", "30", "circa", "2"}, ""}));
+
+// Trying the suggested line writes no file.
+TEST(Sottocomandi, IlSuggerimentoNonScriveFile) {
+    std::filesystem::remove(fileProva);
+    EXPECT_EQ(esegui({"grafico", "6", "30", "fra", "2", "3", "-o", fileProva}).stato, 2);
+    EXPECT_FALSE(std::filesystem::exists(fileProva));
 }
 
 struct CasoFuoriPosto {

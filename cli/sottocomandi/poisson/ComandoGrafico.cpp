@@ -137,7 +137,8 @@ DocumentoJson jsonBarre(const std::vector<Barra>& barre) {
 
 } // namespace
 
-RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::size_t colonne) {
+RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::size_t colonne,
+                                    bool scriviFile) {
     rifiutaUsiAmbigui(opzioni);
     if (!opzioni.valore(Opzione::media) && opzioni.valori.size() < 2) {
         throw ErroreUsoSottocomando("servono ARRIVI INTERVALLO; i valori dati sono " +
@@ -180,7 +181,9 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
         if (*file == "-") {
             risposta.righe = {svg.substr(0, svg.size() - 1)};
         } else {
-            ScriviFileSottocomando(*file, svg);
+            if (scriviFile) {
+                ScriviFileSottocomando(*file, svg);
+            }
             risposta.righe = EtichetteAllineate(passaggi);
             risposta.righe.emplace_back("");
             risposta.righe.emplace_back("Grafico: " + std::to_string(barre.size()) + " barre in " +

@@ -3,6 +3,7 @@
 #include "comune/Errori.h"
 #include "lettura/LetturaNumero.h"
 #include "lettura/LetturaPienaPrecisione.h"
+#include "lettura/ParolaVicina.h"
 #include "poisson/DistribuzionePoisson.h"
 #include "uscita/ScritturaPienaPrecisione.h"
 
@@ -115,9 +116,16 @@ EventoPoisson LeggiEvento(const std::vector<std::string>& valori, std::size_t da
     }
     const auto forma = LeggiFormaEvento(valori[da]);
     if (!forma) {
-        throw ErroreUsoSottocomando("FORMA non valida: '" + valori[da] +
-                                    "' (serve =, <, <=, >, >=, tra o uguali, minori, al-piu, "
-                                    "maggiori, almeno)");
+        const std::string messaggio = "FORMA non valida: '" + valori[da] +
+                                      "' (serve =, <, <=, >, >=, tra o uguali, minori, al-piu, "
+                                      "maggiori, almeno)";
+        // The words, not the signs: a sign is not mistyped into another by a slip of the hand.
+        const auto vicina =
+            ParolaVicina(valori[da], {"tra", "uguali", "minori", "al-piu", "maggiori", "almeno"});
+        if (!vicina) {
+            throw ErroreUsoSottocomando(messaggio);
+        }
+        throw ErroreUsoSottocomando(messaggio, {valori[da], std::string(*vicina)});
     }
     const std::size_t attesi = da + (*forma == FormaEvento::tra ? 3 : 2);
     if (valori.size() != attesi) {
