@@ -293,6 +293,57 @@ TEST(Grafico, BarreSottoIlMinimoNormale) {
     EXPECT_EQ(svg.find("= &lt;"), std::string::npos) << svg;
 }
 
+struct CasoNota {
+    std::string nome;
+    Argomenti valori;
+    std::string nota; // how the line under the subtitle starts; empty: none
+};
+
+void PrintTo(const CasoNota& caso, std::ostream* flusso) {
+    *flusso << caso.nome;
+}
+
+class NotaSottoIlTitolo : public ::testing::TestWithParam<CasoNota> {};
+
+// An event the bars cannot show is said so under the title, in the terminal and in the SVG.
+TEST_P(NotaSottoIlTitolo, QuandoLEventoNonSiVede) {
+    const auto& caso = GetParam();
+    ImpostaAmbiente("COLUMNS", "200");
+    Argomenti argomenti{"grafico", "--terminale"};
+    argomenti.insert(argomenti.end(), caso.valori.begin(), caso.valori.end());
+    const auto righe = RigheDi(esegui(argomenti).uscita);
+    ASSERT_GT(righe.size(), 3U);
+    if (caso.nota.empty()) {
+        EXPECT_TRUE(iniziaCon(righe[2], "\u2588 evento: ")) << righe[2];
+    } else {
+        EXPECT_TRUE(iniziaCon(righe[2], caso.nota)) << righe[2];
+    }
+    argomenti = {"grafico", "-o", "-"};
+    argomenti.insert(argomenti.end(), caso.valori.begin(), caso.valori.end());
+    const std::string svg = esegui(argomenti).uscita;
+    // The SVG writes the words with their accents: the part without them is looked for.
+    for (const std::string parte : {"stretto di una barra", "fuori dai valori disegnati"}) {
+        EXPECT_EQ(svg.find(parte) != std::string::npos, caso.nota.find(parte) != std::string::npos)
+            << parte << "\n"
+            << svg;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grafico, NotaSottoIlTitolo,
+    ::testing::Values(CasoNota{"UnValoreFraMigliaia",
+                               {"--media", "1e9", "=", "1000000000"},
+                               "l'evento e' piu' stretto di una barra ("},
+                      CasoNota{"OltreIValoriDisegnati",
+                               {"--media", "10", ">", "100"},
+                               "l'evento e' fuori dai valori disegnati (da 0 a "},
+                      CasoNota{"PrimaDeiValoriDisegnati",
+                               {"--media", "1e6", "<", "10"},
+                               "l'evento e' fuori dai valori disegnati"},
+                      CasoNota{"UnaBarraPerValore", {"6", "30", "=", "2"}, ""},
+                      CasoNota{"LargoQuantoLeBarre", {"--media", "1e9", ">", "1000000000"}, ""}),
+    [](const auto& info) { return info.param.nome; });
+
 struct CasoRifiutato {
     std::string nome;
     Argomenti argomenti;

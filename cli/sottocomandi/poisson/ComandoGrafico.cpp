@@ -121,6 +121,27 @@ DidascaliaGrafico didascalia(const GrandezzeTraffico& g, const std::optional<Eve
     return {titoloEvento(*e, p, esatta), e->descrizione() + "; " + contesto, e->simbolo()};
 }
 
+// When the bars cannot show the event, the words under the title say why: it lies outside
+// the values drawn, or it is narrower than a bar, whose red part would be too thin to see.
+std::string notaEvento(const EventoPoisson& e, const std::vector<Barra>& barre) {
+    const auto ultimo = e.ultimo();
+    if (barre.empty() || (ultimo && *ultimo < e.primo())) {
+        return "";
+    }
+    const std::int64_t da = barre.front().da;
+    const std::int64_t a = barre.back().a;
+    if ((ultimo && *ultimo < da) || e.primo() > a) {
+        return "l'evento e' fuori dai valori disegnati (da " + std::to_string(da) + " a " +
+               std::to_string(a) + "): nessuna barra lo mostra";
+    }
+    const std::int64_t perBarra = barre.front().a - barre.front().da + 1;
+    if (ultimo && *ultimo - e.primo() + 1 < perBarra) {
+        return "l'evento e' piu' stretto di una barra (" + std::to_string(perBarra) +
+               " valori a barra): la sua parte rossa puo' non vedersi";
+    }
+    return "";
+}
+
 DocumentoJson jsonBarre(const std::vector<Barra>& barre) {
     auto json = DocumentoJson::array();
     for (const auto& barra : barre) {
@@ -152,6 +173,11 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
     const auto ultimo = evento ? evento->ultimo() : std::nullopt;
     const bool esatta = g.media == 0.0 || (ultimo && *ultimo < evento->primo());
     const DidascaliaGrafico testi = didascalia(g, evento, p, esatta);
+    const auto conNota = [&](const std::vector<Barra>& disegnate) {
+        DidascaliaGrafico conNota = testi;
+        conNota.nota = evento ? notaEvento(*evento, disegnate) : "";
+        return conNota;
+    };
 
     std::vector<std::string> passaggi = RigheGrandezze(g);
     if (evento) {
@@ -177,7 +203,7 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
     std::vector<Barra> barre;
     if (file) {
         barre = BarrePoisson(d, evento, barreSvg);
-        const std::string svg = GraficoSvg(barre, testi);
+        const std::string svg = GraficoSvg(barre, conNota(barre));
         if (*file == "-") {
             risposta.righe = {svg.substr(0, svg.size() - 1)};
         } else {
@@ -195,7 +221,7 @@ RispostaSottocomando ComandoGrafico(const OpzioniSottocomando& opzioni, std::siz
         // The chart alone, as the terminal shows it; in JSON its lines, and its bars when
         // there is no SVG to give them.
         const auto barreTesto = BarrePoisson(d, evento, barreTerminale);
-        risposta.righe = GraficoTerminale(barreTesto, testi, colonne);
+        risposta.righe = GraficoTerminale(barreTesto, conNota(barreTesto), colonne);
         documento["terminale"] = risposta.righe;
         // The chart takes the place of the steps: the name's change is said after it.
         if (file && *file != *dato) {
