@@ -116,9 +116,9 @@ DidascaliaGrafico didascalia(const GrandezzeTraffico& g, const std::optional<Eve
             : ScriviQuantita(g.lambda, "arrivo all'ora", "arrivi all'ora") + ", " +
                   ScriviQuantita(g.minuti, "minuto", "minuti") + ": m = " + ScriviValore(g.media);
     if (!e) {
-        return {"Distribuzione del numero di arrivi N", contesto, ""};
+        return {"Distribuzione del numero di arrivi N", contesto, "", ""};
     }
-    return {titoloEvento(*e, p, esatta), e->descrizione() + "; " + contesto, e->simbolo()};
+    return {titoloEvento(*e, p, esatta), e->descrizione() + "; " + contesto, e->simbolo(), ""};
 }
 
 // When the bars cannot show the event, the words under the title say why: it lies outside
