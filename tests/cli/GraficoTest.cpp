@@ -153,7 +153,7 @@ TEST(Grafico, ParolaLungaTagliataTraCaratteri) {
         parola += i % 3 == 0 ? "a" : "\u00E8";
     }
     const std::vector<Barra> barre{{0, 0, 1.0, 0.0, true, true}};
-    const auto righe = vantrelo::GraficoTerminale(barre, {parola, "m = 0", ""}, 30);
+    const auto righe = vantrelo::GraficoTerminale(barre, {parola, "m = 0", "", ""}, 30);
     ASSERT_GE(righe.size(), 2U);
     EXPECT_EQ(righe[0] + righe[1], parola);
     for (const auto& riga : righe) {
