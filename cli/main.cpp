@@ -58,9 +58,12 @@ int avvia(int argc, const char* const* argv) {
 
     int stato = uscitaRiuscita;
     // Only a subcommand's name as the very first word leaves the windows' form.
+    const std::vector<std::string> parole(argv + 1, argv + argc);
     if (argc > 1 && EUnSottocomando(argv[1])) {
-        const std::vector<std::string> parole(argv + 1, argv + argc);
         stato = EseguiSottocomando(parole, std::cin, std::cout, std::cerr, LarghezzaTerminale());
+    } else if (const auto aiuto = EseguiParoleDiAiuto(parole, TestoAiuto() + SezioneSottocomandi(),
+                                                      std::cout, std::cerr)) {
+        stato = *aiuto;
     } else {
         stato = eseguiForma(argc, argv);
     }

@@ -255,12 +255,22 @@ public:
         if (!riuscito) {
             const auto& errore = documento["errore"];
             verifica(terza.key() == "errore", [] { return "la terza chiave non e' errore"; });
-            verifica(documento.size() == 3 && errore.is_object() && errore.size() == 2 &&
-                         errore.contains("tipo") && errore.contains("messaggio") &&
+            // A usage fault of a word mistyped may add the line it suggests.
+            const bool suggerimento =
+                errore.is_object() && errore.contains("suggerimento") && stato_ == 2 &&
+                errore["suggerimento"].is_string() &&
+                errore["suggerimento"].get<std::string>().starts_with(
+                    "forse volevi: vantrelo-calc " + comando_.parole.front() + " ");
+            verifica(documento.size() == 3 && errore.is_object() &&
+                         errore.size() == (suggerimento ? 3U : 2U) && errore.contains("tipo") &&
+                         errore.contains("messaggio") &&
                          (stato_ == 2 ? errore["tipo"] == "uso"
                                       : errore["tipo"] == "valore" || errore["tipo"] == "file") &&
                          errore["messaggio"].is_string() && !errore["messaggio"].empty(),
-                     [] { return "l'errore non e' {tipo, messaggio} secondo lo stato"; });
+                     [] {
+                         return "l'errore non e' {tipo, messaggio[, suggerimento]} secondo lo "
+                                "stato";
+                     });
             return errore["messaggio"].get<std::string>();
         }
         const auto passaggi = std::next(terza);

@@ -1,15 +1,30 @@
 #include "lettura/LetturaOpzioni.h"
 
 #include "comune/Errori.h"
+#include "lettura/ParolaVicina.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace vantrelo {
 namespace {
 
+bool stessaParola(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == y;
+    });
+}
+
+// "-3", "-.5", and "-inf" or "-nan", which no option is called: a number, to be refused as the
+// bad number it is rather than as an unknown option.
 bool valoreNegativo(std::string_view parola) {
-    return parola.size() > 1 && parola[0] == '-' &&
-           ((parola[1] >= '0' && parola[1] <= '9') || parola[1] == '.');
+    if (parola.size() < 2 || parola[0] != '-') {
+        return false;
+    }
+    const std::string_view resto = parola.substr(1);
+    return (resto[0] >= '0' && resto[0] <= '9') || resto[0] == '.' || stessaParola(resto, "inf") ||
+           stessaParola(resto, "infinity") || stessaParola(resto, "nan");
 }
 
 bool eOpzione(std::string_view parola) {
@@ -139,8 +154,13 @@ bool DatoMinuti(const OpzioniSottocomando& opzioni) {
     if (*dato == "minuti") {
         return true;
     }
-    throw ErroreUsoSottocomando("valore non valido per " + std::string(NomeOpzione(Opzione::dato)) +
-                                ": '" + *dato + "' (serve \"minuti\" o \"lambda\")");
+    const std::string messaggio = "valore non valido per " +
+                                  std::string(NomeOpzione(Opzione::dato)) + ": '" + *dato +
+                                  "' (serve \"minuti\" o \"lambda\")";
+    if (const auto vicina = ParolaVicina(*dato, {"minuti", "lambda"})) {
+        throw ErroreUsoSottocomando(messaggio, {*dato, std::string(*vicina)});
+    }
+    throw ErroreUsoSottocomando(messaggio);
 }
 
 void RifiutaCsvConJson(const OpzioniSottocomando& opzioni) {

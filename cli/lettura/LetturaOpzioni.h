@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -28,6 +29,19 @@ struct OpzioniSottocomando {
 class ErroreUsoSottocomando : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+
+    // A word of the line that is a known one mistyped ("maggiore" for "maggiori"): the
+    // subcommand may suggest the line with it replaced, once it knows that line is sound.
+    struct Sostituzione {
+        std::string sbagliata;
+        std::string giusta;
+    };
+    ErroreUsoSottocomando(const std::string& messaggio, Sostituzione sostituzione)
+        : std::runtime_error(messaggio), sostituzione_(std::move(sostituzione)) {}
+    [[nodiscard]] const std::optional<Sostituzione>& sostituzione() const { return sostituzione_; }
+
+private:
+    std::optional<Sostituzione> sostituzione_;
 };
 
 // The options that `comando` takes, as righeOpzioni says. A word that starts with "-" and goes

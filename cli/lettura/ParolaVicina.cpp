@@ -1,7 +1,9 @@
 #include "lettura/ParolaVicina.h"
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
+#include <string>
 
 namespace vantrelo {
 namespace {
@@ -49,11 +51,15 @@ std::optional<std::string_view> ParolaVicina(std::string_view parola,
                                              const std::vector<std::string_view>& candidati) {
     const std::size_t lettere = puntiDiCodice(parola).size();
     const std::size_t soglia = lettere <= 5 ? 1 : 2;
+    // Upper case is no slip of the spelling: "TABELLA" is "tabella", at no distance.
+    std::string minuscola(parola);
+    std::transform(minuscola.begin(), minuscola.end(), minuscola.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     std::optional<std::string_view> migliore;
     std::size_t distanzaMigliore = soglia + 1;
     for (const std::string_view candidato : candidati) {
-        const std::size_t distanza = DistanzaParole(parola, candidato);
-        if (distanza > 0 && distanza < distanzaMigliore) {
+        const std::size_t distanza = DistanzaParole(minuscola, candidato);
+        if (candidato != parola && distanza < distanzaMigliore) {
             migliore = candidato;
             distanzaMigliore = distanza;
         }

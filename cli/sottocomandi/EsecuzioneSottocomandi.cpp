@@ -21,13 +21,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <variant>
 
 namespace vantrelo {
 namespace {
 
-using Esecuzione = std::function<RispostaSottocomando(const OpzioniSottocomando&,
-                                                      std::size_t colonne, std::istream& ingresso)>;
+// `prova`: run only to learn whether the line is sound, writing no file and reading none.
+using Esecuzione = std::function<RispostaSottocomando(
+    const OpzioniSottocomando&, std::size_t colonne, std::istream& ingresso, bool prova)>;
 
 // One entry of the table below is all a subcommand needs: the dispatch, the top-level help's
 // section and the suggestion for a mistyped name all come from it.
@@ -40,39 +42,44 @@ struct Sottocomando {
     Esecuzione esegui;
 };
 
+// The width a chart is drawn to when the line is only tried.
+constexpr std::size_t colonneProva = 80;
+
 const std::vector<Sottocomando>& sottocomandi() {
     static const std::vector<Sottocomando> elenco{
         {"probabilita", "la probabilita' di un evento (N = K, N < K, K <= N <= K2, ...)",
          usoProbabilita, AiutoProbabilita(), Comando::probabilita,
-         [](const OpzioniSottocomando& o, std::size_t, std::istream&) {
+         [](const OpzioniSottocomando& o, std::size_t, std::istream&, bool) {
              return ComandoProbabilita(o);
          }},
         {"tabella", "P(N = k), P(N <= k) e P(N > k) per ogni k, anche in CSV", usoTabella,
          AiutoTabella(), Comando::tabella,
-         [](const OpzioniSottocomando& o, std::size_t, std::istream&) {
+         [](const OpzioniSottocomando& o, std::size_t, std::istream&, bool) {
              return ComandoTabella(o);
          }},
         {"capacita", "il minimo k (linee, posti) con P(N > k) <= RISCHIO", usoCapacita,
          AiutoCapacita(), Comando::capacita,
-         [](const OpzioniSottocomando& o, std::size_t, std::istream&) {
+         [](const OpzioniSottocomando& o, std::size_t, std::istream&, bool) {
              return ComandoCapacita(o);
          }},
         {"carico", "il massimo traffico che K linee reggono con un RISCHIO", usoCarico,
          AiutoCarico(), Comando::carico,
-         [](const OpzioniSottocomando& o, std::size_t, std::istream&) { return ComandoCarico(o); }},
+         [](const OpzioniSottocomando& o, std::size_t, std::istream&, bool) {
+             return ComandoCarico(o);
+         }},
         {"grafico", "il grafico a barre di P(N = k), in SVG o nel terminale", usoGrafico,
          AiutoGrafico(), Comando::grafico,
-         [](const OpzioniSottocomando& o, std::size_t colonne, std::istream&) {
-             return ComandoGrafico(o, colonne);
+         [](const OpzioniSottocomando& o, std::size_t colonne, std::istream&, bool prova) {
+             return ComandoGrafico(o, colonne, !prova);
          }},
         {"erlang-b", "le linee per un blocco, o il blocco e il traffico di N linee (Erlang B)",
          usoErlangB, AiutoErlangB(), Comando::erlangB,
-         [](const OpzioniSottocomando& o, std::size_t, std::istream&) {
+         [](const OpzioniSottocomando& o, std::size_t, std::istream&, bool) {
              return ComandoErlangB(o);
          }},
         {"erlang-c", "gli operatori per un livello di servizio, l'attesa, l'ASA (Erlang C)",
          usoErlangC, AiutoErlangC(), Comando::erlangC,
-         [](const OpzioniSottocomando& o, std::size_t, std::istream&) {
+         [](const OpzioniSottocomando& o, std::size_t, std::istream&, bool) {
              return ComandoErlangC(o);
          }},
         {"erlang-a", "con chi riaggancia: gli abbandoni, l'ASA, gli operatori (Erlang A)",
@@ -82,11 +89,20 @@ const std::vector<Sottocomando>& sottocomandi() {
          }},
         {"piano", "il piano del personale di una giornata di intervalli, da una previsione in CSV",
          usoPiano, AiutoPiano(), Comando::piano,
-         [](const OpzioniSottocomando& o, std::size_t colonne, std::istream& ingresso) {
-             return ComandoPiano(o, ingresso, colonne);
+         [](const OpzioniSottocomando& o, std::size_t colonne, std::istream& ingresso, bool prova) {
+             // Its answer comes from its file: a line only tried is judged by its options.
+             return prova ? RispostaSottocomando{} : ComandoPiano(o, ingresso, colonne);
          }},
     };
     return elenco;
+}
+
+std::vector<std::string_view> nomiSottocomandi() {
+    std::vector<std::string_view> nomi;
+    for (const auto& sottocomando : sottocomandi()) {
+        nomi.push_back(sottocomando.nome);
+    }
+    return nomi;
 }
 
 const Sottocomando* trova(std::string_view nome) {
@@ -103,19 +119,58 @@ std::string aiuto(const Sottocomando& s) {
 }
 
 int riferisci(const Sottocomando& s, bool json, const std::string& tipo,
-              const std::string& messaggio, std::ostream& uscita, std::ostream& errori) {
+              const std::string& messaggio, std::ostream& uscita, std::ostream& errori,
+              const std::optional<std::string>& suggerimento = std::nullopt) {
     const int stato = tipo == "uso" ? uscitaUso : uscitaErrore;
     if (json) {
-        uscita << TestoJson(DocumentoErroreSottocomando(s.nome, tipo, messaggio)) << '\n'
-               << std::flush;
+        DocumentoJson documento = DocumentoErroreSottocomando(s.nome, tipo, messaggio);
+        if (suggerimento) {
+            documento["errore"]["suggerimento"] = *suggerimento;
+        }
+        uscita << TestoJson(documento) << '\n' << std::flush;
         return stato;
     }
     errori << "vantrelo-calc " << s.nome << ": " << messaggio << '\n';
     if (stato == uscitaUso) {
         errori << "Uso: " << s.uso << "\nPer l'aiuto: vantrelo-calc " << s.nome << " --help\n";
     }
+    if (suggerimento) {
+        errori << *suggerimento << '\n';
+    }
     errori << std::flush;
     return stato;
+}
+
+// One answer on stdout: a chart there and a JSON object would be two.
+void rifiutaDueSuStdout(const OpzioniSottocomando& opzioni) {
+    if (opzioni.data(Opzione::json) && opzioni.valore(Opzione::file) == "-") {
+        throw ErroreUsoSottocomando("-o - e --json scriverebbero entrambi su stdout: scrivi "
+                                    "il grafico in un file, o togli --json");
+    }
+}
+
+// Whether the line `resto` of `s` gets through without a usage fault: its options read, and
+// the subcommand run on them to its answer, writing no file and reading none. A value out of
+// range (status 1) is no fault of form.
+bool senzaErroreDUso(const Sottocomando& s, const std::vector<std::string>& resto) {
+    const auto letto = LeggiOpzioniSottocomando(resto, s.comando);
+    if (std::holds_alternative<ErroreUsoSottocomando>(letto)) {
+        return false;
+    }
+    const auto& opzioni = std::get<OpzioniSottocomando>(letto);
+    if (opzioni.aiuto()) {
+        return true;
+    }
+    try {
+        rifiutaDueSuStdout(opzioni);
+        std::istringstream vuoto;
+        s.esegui(opzioni, colonneProva, vuoto, true);
+    } catch (const ErroreUsoSottocomando&) {
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
+    return true;
 }
 
 // A word as a shell reads it back: bare when it can be, else in single quotes.
@@ -135,6 +190,26 @@ std::string perLaShell(const std::string& parola) {
     return citata + "'";
 }
 
+// The words with the one mistyped replaced, where it stands once: as itself, or as the value
+// of "--opzione=valore".
+std::optional<std::vector<std::string>>
+conSostituzione(std::vector<std::string> parole,
+                const ErroreUsoSottocomando::Sostituzione& sostituzione) {
+    std::size_t trovate = 0;
+    for (auto& parola : parole) {
+        const auto uguale = parola.find('=');
+        if (parola == sostituzione.sbagliata) {
+            parola = sostituzione.giusta;
+            ++trovate;
+        } else if (parola.rfind("--", 0) == 0 && uguale != std::string::npos &&
+                   parola.substr(uguale + 1) == sostituzione.sbagliata) {
+            parola = parola.substr(0, uguale + 1) + sostituzione.giusta;
+            ++trovate;
+        }
+    }
+    return trovate == 1 ? std::optional(std::move(parole)) : std::nullopt;
+}
+
 // "vantrelo-calc NOME" and the other words in their order, without the one at `posto`.
 std::string rigaCorretta(std::string_view nome, const std::vector<std::string>& parole,
                          std::size_t posto) {
@@ -149,6 +224,21 @@ std::string rigaCorretta(std::string_view nome, const std::vector<std::string>& 
     return riga;
 }
 
+// "forse volevi: vantrelo-calc NOME ...?" for a usage fault of a word mistyped, if the line
+// with the word replaced is sound.
+std::optional<std::string> suggerimentoDopo(const Sottocomando& s,
+                                            const std::vector<std::string>& resto,
+                                            const ErroreUsoSottocomando& errore) {
+    if (!errore.sostituzione()) {
+        return std::nullopt;
+    }
+    const auto corretto = conSostituzione(resto, *errore.sostituzione());
+    if (!corretto || !senzaErroreDUso(s, *corretto)) {
+        return std::nullopt;
+    }
+    return "forse volevi: " + rigaCorretta(s.nome, *corretto, corretto->size()) + "?";
+}
+
 } // namespace
 
 bool EUnSottocomando(std::string_view parola) {
@@ -157,15 +247,57 @@ bool EUnSottocomando(std::string_view parola) {
 
 std::optional<std::string> SuggerimentoSottocomando(const std::vector<std::string>& parole,
                                                     std::size_t posto) {
-    std::vector<std::string_view> nomi;
-    for (const auto& sottocomando : sottocomandi()) {
-        nomi.push_back(sottocomando.nome);
-    }
-    const auto vicino = ParolaVicina(parole[posto], nomi);
+    const auto vicino = ParolaVicina(parole[posto], nomiSottocomandi());
     if (!vicino) {
         return std::nullopt;
     }
+    std::vector<std::string> resto = parole;
+    resto.erase(resto.begin() + static_cast<std::ptrdiff_t>(posto));
+    if (!senzaErroreDUso(*trova(*vicino), resto)) {
+        return std::nullopt;
+    }
     return "forse volevi: " + rigaCorretta(*vicino, parole, posto) + "?";
+}
+
+std::optional<int> EseguiParoleDiAiuto(const std::vector<std::string>& parole,
+                                       const std::string& aiutoGenerale, std::ostream& uscita,
+                                       std::ostream& errori) {
+    const auto parolaDiAiuto = [](std::string_view parola) {
+        return parola == "help" || parola == "aiuto";
+    };
+    if (parole.empty() || parole.size() > 2) {
+        return std::nullopt;
+    }
+    const bool parola = parolaDiAiuto(parole[0]);
+    if (parole.size() == 1) {
+        if (!parola) {
+            return std::nullopt;
+        }
+        uscita << aiutoGenerale << std::flush;
+        return uscitaRiuscita;
+    }
+    if (!parola && parole[0] != NomeOpzione(Opzione::aiuto) &&
+        parole[0] != NomeOpzione(Opzione::aiutoBreve)) {
+        return std::nullopt;
+    }
+    if (const Sottocomando* s = trova(parole[1])) {
+        uscita << aiuto(*s) << std::flush;
+        return uscitaRiuscita;
+    }
+    // "--help X" is the windows' form's, as it always was; "help X" asks for a name.
+    if (!parola) {
+        return std::nullopt;
+    }
+    errori << "vantrelo-calc: '" << parole[1] << "' non e' un sottocomando; i sottocomandi sono";
+    for (const auto& s : sottocomandi()) {
+        errori << (&s == &sottocomandi().front() ? " " : ", ") << s.nome;
+    }
+    errori << '\n';
+    if (const auto vicino = ParolaVicina(parole[1], nomiSottocomandi())) {
+        errori << "forse volevi: vantrelo-calc " << parole[0] << ' ' << *vicino << "?\n";
+    }
+    errori << std::flush;
+    return uscitaUso;
 }
 
 std::string SezioneSottocomandi() {
@@ -174,7 +306,7 @@ std::string SezioneSottocomandi() {
         larghezza = std::max(larghezza, s.nome.size());
     }
     std::string testo = "\nSottocomandi (il nome va per primo; l'aiuto di ciascuno: vantrelo-calc "
-                        "NOME --help):\n";
+                        "NOME --help, o vantrelo-calc help NOME):\n";
     for (const auto& s : sottocomandi()) {
         testo += "  " + std::string(s.nome) + std::string(larghezza - s.nome.size() + 2, ' ') +
                  std::string(s.riassunto) + "\n";
@@ -206,11 +338,8 @@ int EseguiSottocomando(const std::vector<std::string>& parole, std::istream& ing
         return uscitaRiuscita;
     }
     try {
-        if (opzioni.data(Opzione::json) && opzioni.valore(Opzione::file) == "-") {
-            throw ErroreUsoSottocomando("-o - e --json scriverebbero entrambi su stdout: scrivi "
-                                        "il grafico in un file, o togli --json");
-        }
-        const RispostaSottocomando risposta = s.esegui(opzioni, colonneTerminale, ingresso);
+        rifiutaDueSuStdout(opzioni);
+        const RispostaSottocomando risposta = s.esegui(opzioni, colonneTerminale, ingresso, false);
         if (risposta.scrivi) {
             risposta.scrivi(uscita);
         } else if (opzioni.data(Opzione::json)) {
@@ -223,7 +352,8 @@ int EseguiSottocomando(const std::vector<std::string>& parole, std::istream& ing
         uscita << std::flush;
         return uscitaRiuscita;
     } catch (const ErroreUsoSottocomando& errore) {
-        return riferisci(s, json, "uso", errore.what(), uscita, errori);
+        return riferisci(s, json, "uso", errore.what(), uscita, errori,
+                         suggerimentoDopo(s, resto, errore));
     } catch (const ErroreConversione& errore) {
         return riferisci(s, json, "valore", errore.what(), uscita, errori);
     } catch (const ErroreFileSottocomando& errore) {

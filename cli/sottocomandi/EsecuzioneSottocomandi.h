@@ -21,6 +21,14 @@ bool EUnSottocomando(std::string_view parola);
 std::optional<std::string> SuggerimentoSottocomando(const std::vector<std::string>& parole,
                                                     std::size_t posto);
 
+// The help words, aliases beside the subcommands rather than among them: "help" or "aiuto"
+// alone write `aiutoGenerale`; "help NOME", "aiuto NOME", "--help NOME" and "-h NOME" write
+// NOME's help; "help X" for another X is a usage fault (2) naming the subcommands, with the
+// nearest. std::nullopt for any other line, which is left to the windows' form.
+std::optional<int> EseguiParoleDiAiuto(const std::vector<std::string>& parole,
+                                       const std::string& aiutoGenerale, std::ostream& uscita,
+                                       std::ostream& errori);
+
 // The top-level help's section naming every subcommand, a line each.
 std::string SezioneSottocomandi();
 

@@ -14,10 +14,11 @@ std::string ScriviSignificative(double valore, int cifre = 10);
 std::string ScriviEsatto(double valore);
 
 // A probability, or "< 2.2250738585072014e-308" below the smallest normal double, where the
-// digits would not be its own. `esatta`: the value is known exactly (no arrivals expected, or
+// digits would not be its own; "> 0.9999999999" where ten digits would round it to 1 though it
+// is not 1. `esatta`: the value is known exactly (no arrivals expected, or
 // an event no N can meet), so that a 0 is written "0".
 std::string ScriviProbabilita(double probabilita, bool esatta = false);
-// "= p", or "< 2.2250738585072014e-308" below the smallest normal double, for a step line.
+// "= p", or the bound alone ("< 2.2250738585072014e-308", "> 0.9999999999"), for a step line.
 std::string UgualeProbabilita(double probabilita, bool esatta = false);
 // The same in percent, without the sign.
 std::string ScriviProbabilitaPercento(double probabilita, bool esatta = false);

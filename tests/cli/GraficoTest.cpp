@@ -103,6 +103,7 @@ TEST_P(GraficoTerminale, EntroLaLarghezzaSenzaTagliare) {
         sopra += r->substr(std::min(r->find_first_not_of(' '), r->size()));
     }
     EXPECT_NE(sopra.find(caso.titolo), std::string::npos) << sopra;
+    EXPECT_EQ(sopra.find("= <"), std::string::npos) << sopra;
     // A sign stays with what it relates: no line above the bars ends in "=" or "<".
     for (auto r = righe.begin(); r != prima; ++r) {
         EXPECT_EQ(r->find_last_not_of("<>="), r->size() - 1) << *r;
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
             CasoTerminale{"m0", {"0", "30", "almeno", "1"}, "P(N >= 1) = 0 %", false},
             CasoTerminale{"sottoIlMinimo",
                           {"6", "30", "maggiori", "3000"},
-                          "P(N > 3000) = < 2.2250738585072014e-306 %",
+                          "P(N > 3000) < 2.3e-306 %",
                           false}),
         ::testing::Values(Larghezza{"20", 30}, Larghezza{"30", 30}, Larghezza{"40", 40},
                           Larghezza{"80", 80}, Larghezza{"100000", 160})),
@@ -152,7 +153,7 @@ TEST(Grafico, ParolaLungaTagliataTraCaratteri) {
         parola += i % 3 == 0 ? "a" : "\u00E8";
     }
     const std::vector<Barra> barre{{0, 0, 1.0, 0.0, true, true}};
-    const auto righe = vantrelo::GraficoTerminale(barre, {parola, "m = 0", ""}, 30);
+    const auto righe = vantrelo::GraficoTerminale(barre, {parola, "m = 0", "", ""}, 30);
     ASSERT_GE(righe.size(), 2U);
     EXPECT_EQ(righe[0] + righe[1], parola);
     for (const auto& riga : righe) {
@@ -280,13 +281,68 @@ TEST(Grafico, OggettoJson) {
     std::filesystem::remove(file);
 }
 
-// Far out in the tail, the event's probability is below the smallest normal double: said so.
+// Far out in the tail, the event's probability is below the smallest normal double: said so,
+// and in the SVG's title as a bound, as in the terminal's.
 TEST(Grafico, BarreSottoIlMinimoNormale) {
     const auto documento = nlohmann::json::parse(
         esegui({"grafico", "--json", "6", "30", "maggiori", "3000", "--terminale"}).uscita);
     EXPECT_EQ(documento["probabilita"], 0.0);
     EXPECT_EQ(documento["sotto_minimo_normale"], true);
+    const std::string svg = esegui({"grafico", "1", "60", ">", "500", "-o", "-"}).uscita;
+    EXPECT_NE(svg.find("<title>P(N &gt; 500) &lt; 2.3e-306 %"), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("= &lt;"), std::string::npos) << svg;
 }
+
+struct CasoNota {
+    std::string nome;
+    Argomenti valori;
+    std::string nota; // how the line under the subtitle starts; empty: none
+};
+
+void PrintTo(const CasoNota& caso, std::ostream* flusso) {
+    *flusso << caso.nome;
+}
+
+class NotaSottoIlTitolo : public ::testing::TestWithParam<CasoNota> {};
+
+// An event the bars cannot show is said so under the title, in the terminal and in the SVG.
+TEST_P(NotaSottoIlTitolo, QuandoLEventoNonSiVede) {
+    const auto& caso = GetParam();
+    ImpostaAmbiente("COLUMNS", "200");
+    Argomenti argomenti{"grafico", "--terminale"};
+    argomenti.insert(argomenti.end(), caso.valori.begin(), caso.valori.end());
+    const auto righe = RigheDi(esegui(argomenti).uscita);
+    ASSERT_GT(righe.size(), 3U);
+    if (caso.nota.empty()) {
+        EXPECT_TRUE(iniziaCon(righe[2], "\u2588 evento: ")) << righe[2];
+    } else {
+        EXPECT_TRUE(iniziaCon(righe[2], caso.nota)) << righe[2];
+    }
+    argomenti = {"grafico", "-o", "-"};
+    argomenti.insert(argomenti.end(), caso.valori.begin(), caso.valori.end());
+    const std::string svg = esegui(argomenti).uscita;
+    // The SVG writes the words with their accents: the part without them is looked for.
+    for (const std::string parte : {"stretto di una barra", "fuori dai valori disegnati"}) {
+        EXPECT_EQ(svg.find(parte) != std::string::npos, caso.nota.find(parte) != std::string::npos)
+            << parte << "\n"
+            << svg;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grafico, NotaSottoIlTitolo,
+    ::testing::Values(CasoNota{"UnValoreFraMigliaia",
+                               {"--media", "1e9", "=", "1000000000"},
+                               "l'evento e' piu' stretto di una barra ("},
+                      CasoNota{"OltreIValoriDisegnati",
+                               {"--media", "10", ">", "100"},
+                               "l'evento e' fuori dai valori disegnati (da 0 a "},
+                      CasoNota{"PrimaDeiValoriDisegnati",
+                               {"--media", "1e6", "<", "10"},
+                               "l'evento e' fuori dai valori disegnati"},
+                      CasoNota{"UnaBarraPerValore", {"6", "30", "=", "2"}, ""},
+                      CasoNota{"LargoQuantoLeBarre", {"--media", "1e9", ">", "1000000000"}, ""}),
+    [](const auto& info) { return info.param.nome; });
 
 struct CasoRifiutato {
     std::string nome;
@@ -327,17 +383,47 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"6", "30", "--terminale", "-o", "-"},
                                     "entrambi su stdout"},
                       CasoRifiutato{"Png", {"6", "30", "-o", "g.png"}, "solo in SVG"},
+                      CasoRifiutato{"SoloEstensione",
+                                    {"6", "30", "-o", ".svg"},
+                                    "il file '.svg' ha solo un'estensione, senza nome"},
+                      CasoRifiutato{"SoloEstensioneInUnaCartella",
+                                    {"6", "30", "-o", "cartella/.SVG", "--terminale"},
+                                    "ha solo un'estensione"},
                       CasoRifiutato{"PdfMaiuscolo",
                                     {"6", "30", "minori", "2", "-o", "g.PDF", "--terminale"},
                                     "solo in SVG"}),
     [](const auto& info) { return info.param.nome; });
 
-// Upper case is still SVG; a name without an extension is taken as it is.
-TEST(Grafico, NomiAccettati) {
-    for (const std::string nome : {"vantrelo-G.SVG", "vantrelo-grafico"}) {
-        const auto file = std::filesystem::temp_directory_path() / nome;
-        const EsitoProgramma esito = esegui({"grafico", "6", "30", "-o", file.string()});
+struct CasoNome {
+    std::string dato;
+    std::string scritto; // the file written
+};
+
+class NomiAccettati : public ::testing::TestWithParam<CasoNome> {};
+
+// Upper case is still SVG; a name without an extension gets ".svg", and the steps say so,
+// after the chart when it is drawn in the terminal too.
+TEST_P(NomiAccettati, IlFileScrittoELoDice) {
+    const auto& caso = GetParam();
+    const auto cartella = std::filesystem::temp_directory_path();
+    const auto file = cartella / caso.scritto;
+    std::filesystem::remove(file);
+    std::filesystem::remove(cartella / caso.dato);
+    const std::string nota = "= " + file.string() + " (aggiunto .svg al nome dato";
+    for (const bool terminale : {false, true}) {
+        Argomenti argomenti{"grafico", "6", "30", "-o", (cartella / caso.dato).string()};
+        if (terminale) {
+            argomenti.emplace_back("--terminale");
+        }
+        const EsitoProgramma esito = esegui(argomenti);
         EXPECT_EQ(esito.stato, 0) << esito.errori;
+        EXPECT_EQ(esito.uscita.find(nota) != std::string::npos, caso.dato != caso.scritto)
+            << esito.uscita;
+        EXPECT_FALSE(caso.dato != caso.scritto && std::filesystem::exists(cartella / caso.dato))
+            << "scritto senza estensione";
+        argomenti.insert(argomenti.begin() + 1, "--json");
+        const auto documento = nlohmann::json::parse(esegui(argomenti).uscita);
+        EXPECT_EQ(documento["file"], file.string());
         std::string inizio;
         {
             // Closed before the removal: Windows removes no file that is open.
@@ -348,6 +434,11 @@ TEST(Grafico, NomiAccettati) {
         std::filesystem::remove(file);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Grafico, NomiAccettati,
+                         ::testing::Values(CasoNome{"vantrelo-G.SVG", "vantrelo-G.SVG"},
+                                           CasoNome{"vantrelo-grafico", "vantrelo-grafico.svg"},
+                                           CasoNome{".vantrelo-g.svg", ".vantrelo-g.svg"}));
 
 } // namespace
 } // namespace vantrelo::test

@@ -108,7 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoScrittura{1.2e-32, "1.2e-32", "1.2e-30"}, CasoScrittura{1.0, "1", "100"},
         CasoScrittura{DBL_MIN, "2.225073859e-308", "2.225073859e-306"},
         CasoScrittura{1e-320, "< 2.2250738585072014e-308", "< 2.2250738585072014e-306"},
-        CasoScrittura{0.0, "< 2.2250738585072014e-308", "< 2.2250738585072014e-306"}));
+        CasoScrittura{0.0, "< 2.2250738585072014e-308", "< 2.2250738585072014e-306"},
+        // Rounded to 1 by ten digits without being 1: the bound, never an exact-looking 1.
+        CasoScrittura{0.9999999999882, "> 0.9999999999", "> 99.99999999"},
+        CasoScrittura{0x1.fffffffffffffp-1, "> 0.9999999999", "> 99.99999999"},
+        CasoScrittura{0.99999999994, "0.9999999999", "99.99999999"},
+        CasoScrittura{0.999999999996, "> 0.9999999999", "> 99.99999999"}));
 
 // Only a value known to be exact is written 0: a 0 of the library is an underflow.
 TEST(NumeriDecimali, LoZeroEsattoSiScriveZero) {
@@ -118,6 +123,8 @@ TEST(NumeriDecimali, LoZeroEsattoSiScriveZero) {
     EXPECT_EQ(UgualeProbabilita(0.0), "< 2.2250738585072014e-308");
     EXPECT_EQ(UgualeProbabilita(1e-320, true), "< 2.2250738585072014e-308");
     EXPECT_EQ(UgualeProbabilita(0.25, true), "= 0.25");
+    EXPECT_EQ(UgualeProbabilita(0.9999999999882), "> 0.9999999999");
+    EXPECT_EQ(UgualeProbabilita(1.0), "= 1");
 }
 
 } // namespace

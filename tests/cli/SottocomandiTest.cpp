@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -32,8 +35,8 @@ TEST(Sottocomandi, ProbabilitaDellEsempioConIPassaggi) {
     const EsitoProgramma esito = esegui({"probabilita", "6", "30", "minori", "2"});
     EXPECT_EQ(esito.stato, 0);
     EXPECT_EQ(esito.errori, "");
-    EXPECT_EQ(esito.uscita, "arrivi\t= 10\n"
-                            "lambda\t= 6\n"
+    EXPECT_EQ(esito.uscita, "arrivi\t= 10 minuti fra due arrivi\n"
+                            "lambda\t= 6 arrivi all'ora\n"
                             "x\t= 30\n"
                             "t\t= 0.5\n"
                             "m\t= 3\n"
@@ -160,8 +163,7 @@ TEST(Sottocomandi, RischioVicinoAUno) {
     };
     EXPECT_TRUE(finisce(riga("P(N <= 30)\t"), " >= 1 - RISCHIO")) << riga("P(N <= 30)\t");
     EXPECT_TRUE(finisce(riga("P(N <= 29)\t"), " < 1 - RISCHIO")) << riga("P(N <= 29)\t");
-    EXPECT_EQ(riga("P(N > 30) = 1 - P(N <= 30)\t"),
-              "P(N > 30) = 1 - P(N <= 30)\t= 0.9999999999999998");
+    EXPECT_EQ(riga("P(N > 30)\t"), "P(N > 30)\t= 0.9999999999999998");
     for (const auto& r : passaggi) {
         EXPECT_EQ(r.find("= 1 <= RISCHIO"), std::string::npos) << r;
     }
@@ -170,6 +172,47 @@ TEST(Sottocomandi, RischioVicinoAUno) {
     const auto carico = json({"carico", "--json", "30", "8", "0.9999999999999999"});
     EXPECT_NEAR(carico["m"].get<double>(), 58.879176397560262, 1e-12);
 }
+
+struct CasoCapacita {
+    std::string media;
+    std::string rischio;
+    std::int64_t k;
+    double coda; // P(N > k), from mpmath
+};
+
+class CodaDiCapacita : public ::testing::TestWithParam<CasoCapacita> {};
+
+// Above a risk of 1/2 the search compares the lower tail, but the tail printed and put in the
+// JSON is P(N > k) computed as such, with its own digits: 1 - P(N <= k) would keep none of them
+// for a small mean.
+TEST_P(CodaDiCapacita, LaCodaSuperioreComeMpmath) {
+    const auto& caso = GetParam();
+    const auto documento = json({"capacita", "--json", "--media", caso.media, caso.rischio});
+    EXPECT_EQ(documento["k"], caso.k);
+    const double coda = documento["coda"].get<double>();
+    EXPECT_NEAR(coda, caso.coda, 1e-15 * caso.coda) << caso.media << " " << caso.rischio;
+    EXPECT_FALSE(documento["sotto_minimo_normale"].get<bool>());
+    const auto passaggi = documento["passaggi"].get<std::vector<std::string>>();
+    const std::string riga = "P(N > " + std::to_string(caso.k) + ")\t= ";
+    // The last line on it states it: right to its last printed digit.
+    const auto trovata = std::find_if(passaggi.rbegin(), passaggi.rend(),
+                                      [&](const auto& r) { return r.rfind(riga, 0) == 0; });
+    ASSERT_NE(trovata, passaggi.rend()) << documento.dump();
+    const std::string numero =
+        trovata->substr(riga.size(), trovata->find(' ', riga.size()) - riga.size());
+    std::string mantissa = numero.substr(0, numero.find('e'));
+    std::erase(mantissa, '.');
+    const auto cifre = static_cast<int>(mantissa.size() - mantissa.find_first_not_of('0'));
+    std::vector<char> riferimento(64);
+    std::snprintf(riferimento.data(), riferimento.size(), "%.*g", cifre, caso.coda);
+    EXPECT_EQ(std::strtod(numero.c_str(), nullptr), std::strtod(riferimento.data(), nullptr))
+        << *trovata << " invece di " << riferimento.data();
+}
+
+const std::vector<CasoCapacita> casiCapacita{
+#include "RiferimentoSottocomandi.inc"
+};
+INSTANTIATE_TEST_SUITE_P(Sottocomandi, CodaDiCapacita, ::testing::ValuesIn(casiCapacita));
 
 struct CasoErrato {
     Argomenti argomenti;
@@ -257,6 +300,7 @@ TEST_P(AiutoSottocomando, UsoInItalianoConStatoZero) {
     EXPECT_EQ(esito.uscita.rfind("Uso: vantrelo-calc " + GetParam() + " ", 0), 0U);
     EXPECT_NE(esito.uscita.find("Stato di uscita:"), std::string::npos);
     EXPECT_NE(esito.uscita.find("piena precisione"), std::string::npos);
+    EXPECT_NE(esito.uscita.find("(-3, -.5, -inf)"), std::string::npos) << esito.uscita;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sottocomandi, AiutoSottocomando,
@@ -325,6 +369,8 @@ TEST(Sottocomandi, ParolaVicinaSoloEntroLaSoglia) {
     EXPECT_EQ(ParolaVicina("carichi", nomi), "carico");
     EXPECT_EQ(ParolaVicina("tabellone", nomi), std::nullopt);
     EXPECT_EQ(ParolaVicina("tabella", nomi), std::nullopt) << "never the word itself";
+    EXPECT_EQ(ParolaVicina("TABELLA", nomi), "tabella") << "upper case is no other word";
+    EXPECT_EQ(ParolaVicina("Carichi", nomi), "carico");
     // Five letters or fewer: one edit only.
     EXPECT_EQ(ParolaVicina("ab", {"abc"}), "abc");
     EXPECT_EQ(ParolaVicina("ab", {"abcd"}), std::nullopt);
@@ -360,10 +406,9 @@ INSTANTIATE_TEST_SUITE_P(
                          1,
                          "'tabela' is not a valid floating point value.\n",
                          "forse volevi: vantrelo-calc tabella 6 30?"},
-        CasoSuggerimento{{"grafic", "6", "30"},
-                         1,
-                         "'grafic' is not a valid floating point value.\n",
-                         "forse volevi: vantrelo-calc grafico 6 30?"},
+        // grafico wants -o or --terminale: its line would be a fault of form.
+        CasoSuggerimento{
+            {"grafic", "6", "30"}, 1, "'grafic' is not a valid floating point value.\n", ""},
         CasoSuggerimento{{"probabilta", "6", "30", "=", "1"},
                          2,
                          "vantrelo-calc: servono tre valori, ARRIVI INTERVALLO NUMERO; ne sono "
@@ -377,12 +422,29 @@ INSTANTIATE_TEST_SUITE_P(
                              usoForma,
                          "forse volevi: vantrelo-calc capacita 6 30 0.01?"},
         // The words come back as a shell would read them, options and all.
+        CasoSuggerimento{{"--dato", "lambda", "probabilta", "6", "30", "<", "2"},
+                         2,
+                         "vantrelo-calc: servono tre valori, ARRIVI INTERVALLO NUMERO; ne sono "
+                         "stati dati 5\n" +
+                             usoForma,
+                         "forse volevi: vantrelo-calc probabilita --dato lambda 6 30 '<' 2?"},
+        // Upper case is no other word.
+        CasoSuggerimento{{"TABELLA", "6", "30"},
+                         1,
+                         "'TABELLA' is not a valid floating point value.\n",
+                         "forse volevi: vantrelo-calc tabella 6 30?"},
+        // Never a line that is itself a fault of form: carico takes no --dato 0, erlang-b no
+        // --media.
         CasoSuggerimento{{"--dato", "0", "carcio", "30", "<", "2"},
                          2,
                          "vantrelo-calc: servono tre valori, ARRIVI INTERVALLO NUMERO; ne sono "
                          "stati dati 4\n" +
                              usoForma,
-                         "forse volevi: vantrelo-calc carico --dato 0 30 '<' 2?"},
+                         ""},
+        CasoSuggerimento{{"erlangb", "--media", "3"},
+                         2,
+                         "vantrelo-calc: opzione sconosciuta: --media\n" + usoForma,
+                         ""},
         // With --json a usage fault of the form is still text on stderr, and so is the line.
         CasoSuggerimento{{"--json", "probabilta", "6", "30", "=", "1"},
                          2,
@@ -412,6 +474,72 @@ TEST(Sottocomandi, SuggerimentoNellOggettoJson) {
               "forse volevi: vantrelo-calc tabella --json 6 30?");
     // An answer the windows' form gives is left alone, whatever its first word.
     EXPECT_EQ(esegui({"6", "30", "2"}).errori, "");
+}
+
+struct CasoParolaSbagliata {
+    Argomenti argomenti;
+    std::string suggerimento; // empty: none
+};
+
+class ParolaSbagliata : public ::testing::TestWithParam<CasoParolaSbagliata> {};
+
+// Inside a subcommand, a word of FORMA or of --dato mistyped is a usage fault followed by the
+// line with the word it is near, in the JSON error's object too; never a line that would be a
+// usage fault itself, and no file is written to find out.
+TEST_P(ParolaSbagliata, IlSuggerimentoDopoLErroreDUso) {
+    const auto& caso = GetParam();
+    const std::string nome = caso.argomenti.front();
+    const EsitoProgramma esito = esegui(caso.argomenti);
+    EXPECT_EQ(esito.stato, 2);
+    const auto righe = RigheDi(esito.errori);
+    ASSERT_FALSE(righe.empty());
+    if (caso.suggerimento.empty()) {
+        EXPECT_EQ(esito.errori.find("forse volevi"), std::string::npos) << esito.errori;
+    } else {
+        EXPECT_EQ(righe.back(), caso.suggerimento) << esito.errori;
+    }
+    Argomenti conJson{nome, "--json"};
+    conJson.insert(conJson.end(), caso.argomenti.begin() + 1, caso.argomenti.end());
+    const auto documento = json(conJson, 2);
+    EXPECT_EQ(documento["errore"]["tipo"], "uso");
+    EXPECT_EQ(documento["errore"].contains("suggerimento"), !caso.suggerimento.empty())
+        << documento.dump();
+}
+
+const std::string fileProva =
+    (std::filesystem::temp_directory_path() / "vantrelo-suggerimento.svg").string();
+
+INSTANTIATE_TEST_SUITE_P(
+    Sottocomandi, ParolaSbagliata,
+    ::testing::Values(
+        CasoParolaSbagliata{{"probabilita", "6", "30", "maggiore", "2"},
+                            "forse volevi: vantrelo-calc probabilita 6 30 maggiori 2?"},
+        CasoParolaSbagliata{{"probabilita", "6", "30", "minore", "2"},
+                            "forse volevi: vantrelo-calc probabilita 6 30 minori 2?"},
+        CasoParolaSbagliata{{"probabilita", "--media", "3", "fra", "2", "4"},
+                            "forse volevi: vantrelo-calc probabilita --media 3 tra 2 4?"},
+        CasoParolaSbagliata{{"probabilita", "6", "30", "uguale", "1"},
+                            "forse volevi: vantrelo-calc probabilita 6 30 uguali 1?"},
+        CasoParolaSbagliata{{"probabilita", "6", "30", "MAGGIORI", "2"},
+                            "forse volevi: vantrelo-calc probabilita 6 30 maggiori 2?"},
+        CasoParolaSbagliata{{"capacita", "--dato", "Minuti", "6", "30", "0.01"},
+                            "forse volevi: vantrelo-calc capacita --dato minuti 6 30 0.01?"},
+        CasoParolaSbagliata{{"tabella", "--dato=minut", "6", "30"},
+                            "forse volevi: vantrelo-calc tabella --dato=minuti 6 30?"},
+        CasoParolaSbagliata{{"grafico", "6", "30", "fra", "2", "3", "-o", fileProva},
+                            "forse volevi: vantrelo-calc grafico 6 30 tra 2 3 -o " + fileProva +
+                                "?"},
+        // The line with the word replaced would still be a fault of form: no suggestion.
+        CasoParolaSbagliata{{"probabilita", "6", "30", "minore", "2", "3"}, ""},
+        CasoParolaSbagliata{{"grafico", "6", "30", "fra", "2", "3", "-o", "-", "--terminale"}, ""},
+        // Too far from every word.
+        CasoParolaSbagliata{{"probabilita", "6", "30", "circa", "2"}, ""}));
+
+// Trying the suggested line writes no file.
+TEST(Sottocomandi, IlSuggerimentoNonScriveFile) {
+    std::filesystem::remove(fileProva);
+    EXPECT_EQ(esegui({"grafico", "6", "30", "fra", "2", "3", "-o", fileProva}).stato, 2);
+    EXPECT_FALSE(std::filesystem::exists(fileProva));
 }
 
 struct CasoFuoriPosto {
@@ -481,11 +609,57 @@ TEST(Sottocomandi, LAiutoGeneraleLiNominaTutti) {
     for (const std::string nome : {"probabilita", "tabella", "capacita", "carico", "grafico"}) {
         EXPECT_NE(std::find(nomi.begin(), nomi.end(), nome), nomi.end()) << nome;
     }
+    for (const std::string alias : {"help", "aiuto"}) {
+        EXPECT_EQ(std::find(nomi.begin(), nomi.end(), alias), nomi.end()) << alias;
+    }
     for (const auto& nome : nomi) {
         const EsitoProgramma aiuto = esegui({nome, "--help"});
         EXPECT_EQ(aiuto.stato, 0) << nome;
         EXPECT_EQ(aiuto.uscita.rfind("Uso: vantrelo-calc " + nome + " ", 0), 0U) << nome;
     }
+}
+
+struct CasoParolaDiAiuto {
+    Argomenti argomenti;
+    std::string nome; // whose help: "" for the top-level one
+};
+
+class ParoleDiAiuto : public ::testing::TestWithParam<CasoParolaDiAiuto> {};
+
+// "help" and "aiuto" are the help, alone or before a name, as "--help NOME" is: aliases, not
+// subcommands of their own.
+TEST_P(ParoleDiAiuto, LAiutoChiesto) {
+    const auto& caso = GetParam();
+    const EsitoProgramma esito = esegui(caso.argomenti);
+    EXPECT_EQ(esito.stato, 0) << esito.errori;
+    EXPECT_EQ(esito.errori, "");
+    if (caso.nome.empty()) {
+        EXPECT_EQ(esito.uscita, esegui({"--help"}).uscita);
+    } else {
+        EXPECT_EQ(esito.uscita, esegui({caso.nome, "--help"}).uscita);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sottocomandi, ParoleDiAiuto,
+                         ::testing::Values(CasoParolaDiAiuto{{"help"}, ""},
+                                           CasoParolaDiAiuto{{"aiuto"}, ""},
+                                           CasoParolaDiAiuto{{"help", "tabella"}, "tabella"},
+                                           CasoParolaDiAiuto{{"aiuto", "capacita"}, "capacita"},
+                                           CasoParolaDiAiuto{{"--help", "grafico"}, "grafico"},
+                                           CasoParolaDiAiuto{{"-h", "erlang-c"}, "erlang-c"}));
+
+// After a help word, a word that is no subcommand is a usage fault that names them.
+TEST(Sottocomandi, AiutoDiUnNomeSbagliato) {
+    const EsitoProgramma esito = esegui({"aiuto", "tabela"});
+    EXPECT_EQ(esito.stato, 2);
+    EXPECT_EQ(esito.uscita, "");
+    EXPECT_EQ(esito.errori,
+              "vantrelo-calc: 'tabela' non e' un sottocomando; i sottocomandi sono "
+              "probabilita, tabella, capacita, carico, grafico, erlang-b, erlang-c, piano\n"
+              "forse volevi: vantrelo-calc aiuto tabella?\n");
+    // The windows' form keeps its own reading of the other lines.
+    EXPECT_EQ(esegui({"aiuto", "6", "30"}).errori,
+              "'aiuto' is not a valid floating point value.\n");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -621,6 +795,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMessaggio{{"probabilita", "inf", "30", "<", "2"},
                       1,
                       "ARRIVI: 'inf' non e' ammesso: serve un numero finito, scritto in cifre"},
+        // "-inf" is a bad number, not an unknown option.
+        CasoMessaggio{{"probabilita", "6", "30", "minori", "-inf"},
+                      1,
+                      "K: '-inf' non e' ammesso: serve un numero finito, scritto in cifre"},
+        CasoMessaggio{{"capacita", "-Infinity", "30", "0.01"},
+                      1,
+                      "ARRIVI: '-Infinity' non e' ammesso: serve un numero finito"},
+        CasoMessaggio{{"tabella", "6", "-nan"}, 1, "INTERVALLO: '-nan' non e' ammesso"},
         CasoMessaggio{{"capacita", "6", "NaN", "0.01"},
                       1,
                       "INTERVALLO: 'NaN' non e' ammesso: serve un numero finito"},
@@ -668,6 +850,21 @@ INSTANTIATE_TEST_SUITE_P(
         // A percentage is a RISCHIO too, and out of range it says so.
         CasoMessaggio{{"capacita", "6", "30", "100%"}, 1, "RISCHIO: '100%' non e' ammesso"},
         CasoMessaggio{{"carico", "30", "8", "1,5%"}, 1, "RISCHIO: '1,5%' non e' una percentuale"},
+        // A quantity computed from the values that a double cannot hold with its digits.
+        CasoMessaggio{{"probabilita", "1e-308", "1e-308", ">", "0"},
+                      1,
+                      "60 / lambda, i minuti fra due arrivi, supera il massimo di un double "
+                      "(1.7976931348623157e+308) con lambda = 1e-308 arrivi all'ora"},
+        CasoMessaggio{{"probabilita", "1e-300", "1e-300", ">", "0"},
+                      1,
+                      "m = lambda * t, gli arrivi attesi nell'intervallo, e' sotto il minimo "
+                      "normale di un double (2.2250738585072014e-308)"},
+        CasoMessaggio{{"tabella", "1e300", "1e-308"},
+                      1,
+                      "t = x / 60, l'intervallo in ore, e' sotto il minimo normale di un double"},
+        CasoMessaggio{{"capacita", "--dato", "minuti", "1e-320", "30", "0.01"},
+                      1,
+                      "lambda = 60 / ARRIVI, gli arrivi all'ora, supera il massimo di un double"},
         CasoMessaggio{{"probabilita", "--media", "2e9", "<", "2"},
                       1,
                       "--media: m = 2000000000 arrivi attesi nell'intervallo: il massimo"}));
@@ -802,6 +999,12 @@ TEST(Sottocomandi, CodaDiCapacitaSottoIlMinimoNormale) {
 // No arrivals expected: every term is an exact 0, and a zero interval has no sign.
 TEST(Sottocomandi, ZeriEsattiESenzaSegno) {
     const auto righe = RigheDi(esegui({"probabilita", "0", "30", ">=", "1"}).uscita);
+    EXPECT_EQ(righe.at(0), "arrivi\t= nessun arrivo");
+    EXPECT_EQ(righe.at(1), "lambda\t= 0 arrivi all'ora");
+    const auto uno =
+        RigheDi(esegui({"probabilita", "--dato", "minuti", "1", "1", "=", "0"}).uscita);
+    EXPECT_EQ(uno.at(0), "arrivi\t= 1 minuto fra due arrivi");
+    EXPECT_EQ(uno.at(1), "lambda\t= 60 arrivi all'ora");
     EXPECT_NE(std::find(righe.begin(), righe.end(), "P(N = 1)\t= 0"), righe.end());
     EXPECT_NE(std::find(righe.begin(), righe.end(), "P(N = 5)\t= 0"), righe.end());
 

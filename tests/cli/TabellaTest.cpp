@@ -107,6 +107,17 @@ TEST(Tabella, UnoZeroEsattoSiScriveZero) {
     EXPECT_EQ(documento["righe"][2]["p"].get<double>(), 0.0);
     EXPECT_EQ(RigheDi(esegui({"tabella", "--csv", "0", "30"}).uscita),
               (std::vector<std::string>{"k,p,cumulata,coda", "0,1,1,0"}));
+    // A value that ten digits round to 1 without being 1 is not written as an exact 1:
+    // P(N <= 20) at m = 3 is 0.9999999999882. The JSON keeps the double.
+    const auto quasiUno =
+        righeTabella(esegui({"tabella", "--media", "3", "--da", "20", "--a", "20"}).uscita);
+    ASSERT_EQ(quasiUno.size(), 1U);
+    EXPECT_EQ(parole(quasiUno[0])[2], ">") << quasiUno[0];
+    EXPECT_EQ(parole(quasiUno[0])[3], "0.9999999999") << quasiUno[0];
+    const auto quasiUnoJson =
+        json({"tabella", "--json", "--media", "3", "--da", "20", "--a", "20"});
+    EXPECT_LT(quasiUnoJson["righe"][0]["cumulata"].get<double>(), 1.0);
+    EXPECT_GT(quasiUnoJson["righe"][0]["cumulata"].get<double>(), 0.99999999998);
     // A value that is only too small to show keeps the mark.
     const auto lontana =
         righeTabella(esegui({"tabella", "--da", "400", "--a", "400", "6", "30"}).uscita);

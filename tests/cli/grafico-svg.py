@@ -165,11 +165,13 @@ def main():
         assert visibili == attesi, (argomenti, visibili, attesi)
         assert rossi > 0 and rossi <= attesi, (argomenti, rossi, attesi)
         print(f"{' '.join(argomenti)}: {rossi} barre rosse, {len(rettangoli) - rossi} grigie")
-    # The cases that were cut: a long event at m = 1e6, m = 1e9, m = 0, and "più".
+    # The cases that were cut: a long event at m = 1e6, m = 1e9, m = 0, and "più"; and the
+    # line under the subtitle for an event that cannot be seen.
     for argomenti in (["6", "30", "minori", "2"], ["6e7", "1", "tra", "999000", "1001000"],
                       ["6e10", "1"], ["6e10", "1", "tra", "999999999", "1000000000"],
                       ["0", "30", "minori", "2"], ["60", "1", "maggiori", "1"],
-                      ["60", "1", "al-piu", "123456789"]):
+                      ["60", "1", "al-piu", "123456789"], ["6e10", "1", "=", "1000000000"],
+                      ["600", "1", "maggiori", "100"]):
         subprocess.run([programma, "grafico", *argomenti, "-o", str(svg)], check=True,
                        capture_output=True)
         controlla_nulla_tagliato(svg, png, argomenti)

@@ -26,7 +26,8 @@ constexpr std::string_view parteComune = R"(
 Numeri: letti a piena precisione (double), con il punto come separatore decimale e
 un esponente facoltativo (0.00019, 1.5e3, 1e-6), qualunque sia la lingua del sistema;
 non con le quattro decimali della forma delle finestre (vantrelo-calc --help).
-Un valore che comincia con "-" e una cifra e' un valore (e, negativo, non ammesso).
+Un valore che comincia con "-" e poi una cifra, un punto, inf o nan (-3, -.5, -inf)
+e' un valore, non un'opzione: negativo o infinito, non e' ammesso.
 Un valore vuoto ("") e' un valore mancante; inf e nan non sono ammessi.
 Le probabilita' sotto il minimo double normale (2.2250738585072014e-308) sono date
 come "< 2.2250738585072014e-308": le loro cifre non sarebbero affidabili. In JSON il
@@ -136,7 +137,9 @@ Il grafico a barre di P(N = k): le barre dell'evento in rosso, le altre in grigi
 con titoli degli assi, tacche, l'evento e la sua probabilita' nel titolo.
 Serve almeno uno fra -o e --terminale; con entrambi scrive tutti e due.
   -o FILE.svg     scrive il grafico SVG (con il suo sfondo) in FILE.svg; "-": su stdout.
-                  Solo SVG: un nome con un'altra estensione (g.png) e' rifiutato
+                  Solo SVG: un nome con un'altra estensione (g.png) e' rifiutato,
+                  e cosi' un nome che e' solo un'estensione (.svg); a un nome senza
+                  estensione si aggiunge .svg, e i passaggi lo dicono
   --terminale     lo disegna nel terminale con caratteri a blocchi Unicode, entro la
                   sua larghezza (COLUMNS, o quella della console; da 30 a 160 colonne),
                   titolo e legenda a capo dove serve; con -o FILE.svg fa entrambi,

@@ -1,5 +1,6 @@
 #include "sottocomandi/poisson/ComandoCapacita.h"
 
+#include "comune/SottoMinimoNormale.h"
 #include "lettura/LetturaNumero.h"
 #include "poisson/DistribuzionePoisson.h"
 #include "poisson/RicerchePoisson.h"
@@ -49,10 +50,14 @@ RispostaSottocomando ComandoCapacita(const OpzioniSottocomando& opzioni) {
                               UgualeProbabilita(capacita.precedente, esatta) +
                               Verdetto(confronto, capacita.precedente));
     }
-    // Near 1, ten digits would round the upper tail to 1: it is written to its last digit.
+    // The search compared the lower tail, whose complement keeps none of the upper tail's
+    // digits for a small mean: P(N > k) is computed as such, and written to its last digit
+    // (ten digits would round it to 1 near 1, to 1e-12 at m = 1e-12).
+    const double coda = confronto.inferiore ? d.coda(capacita.k) : capacita.coda;
     if (confronto.inferiore) {
-        passaggi.emplace_back("P(N > " + k + ") = 1 - P(N <= " + k + ")\t" + "= " +
-                              ScriviEsatto(capacita.coda));
+        passaggi.emplace_back("P(N > " + k + ")\t" +
+                              (SottoMinimoNormale(coda) ? UgualeProbabilita(coda, esatta)
+                                                        : "= " + ScriviEsatto(coda)));
     }
 
     RispostaSottocomando risposta = ApriRisposta("capacita", JsonGrandezze(g), passaggi);
@@ -60,8 +65,8 @@ RispostaSottocomando ComandoCapacita(const OpzioniSottocomando& opzioni) {
     auto& documento = risposta.documento;
     documento["rischio"] = rischio;
     documento["k"] = capacita.k;
-    documento["coda"] = capacita.coda;
-    SegnaSottoMinimoNormale(documento, {{capacita.coda, esatta}});
+    documento["coda"] = coda;
+    SegnaSottoMinimoNormale(documento, {{coda, esatta}});
     return risposta;
 }
 

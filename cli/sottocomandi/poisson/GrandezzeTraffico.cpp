@@ -6,11 +6,21 @@
 
 namespace vantrelo {
 
+std::string ScriviQuantita(double valore, const char* uno, const char* molti) {
+    return ScriviValore(valore) + " " + (valore == 1.0 ? uno : molti);
+}
+
 std::vector<std::string> RigheGrandezze(const GrandezzeTraffico& g) {
     if (g.soloMedia) {
         return {"m\t= " + ScriviValore(g.media)};
     }
-    return {"arrivi\t= " + ScriviValore(g.minutiTraArrivi), "lambda\t= " + ScriviValore(g.lambda),
+    // The two ways of giving the rate, each with its unit: they are read one for the other.
+    const std::string arrivi =
+        std::isinf(g.minutiTraArrivi)
+            ? "nessun arrivo"
+            : ScriviQuantita(g.minutiTraArrivi, "minuto fra due arrivi", "minuti fra due arrivi");
+    return {"arrivi\t= " + arrivi,
+            "lambda\t= " + ScriviQuantita(g.lambda, "arrivo all'ora", "arrivi all'ora"),
             "x\t= " + ScriviValore(g.minuti), "t\t= " + ScriviValore(g.ore),
             "m\t= " + ScriviValore(g.media)};
 }

@@ -17,6 +17,9 @@ struct GrandezzeTraffico {
     bool soloMedia = false;       // m given alone (--media): the others are not known
 };
 
+// "1 minuto", "30 minuti": the unit agrees with its number, written as ScriviValore does.
+std::string ScriviQuantita(double valore, const char* uno, const char* molti);
+
 // The lines "arrivi\t= ...", "lambda\t= ...", "x\t= ...", "t\t= ...", "m\t= ...", or only the
 // last for m given alone, where the JSON has null for the others.
 std::vector<std::string> RigheGrandezze(const GrandezzeTraffico& g);

@@ -3,9 +3,12 @@
 #include "comune/Errori.h"
 #include "lettura/LetturaNumero.h"
 #include "lettura/LetturaPienaPrecisione.h"
+#include "lettura/ParolaVicina.h"
 #include "poisson/DistribuzionePoisson.h"
 #include "uscita/ScritturaPienaPrecisione.h"
 
+#include <cfloat>
+#include <cmath>
 #include <limits>
 
 namespace vantrelo {
@@ -43,6 +46,21 @@ void controllaMedia(double media, const std::string& come) {
         throw ErroreConversione(come + ScriviValore(media) +
                                 " arrivi attesi nell'intervallo: il massimo ammesso e' " +
                                 ScriviValore(DistribuzionePoisson::mediaMassima));
+    }
+}
+
+// A quantity computed from the typed values, which a double must hold with its digits: finite,
+// and not below the smallest normal double unless it is an exact 0 (`nullaEsatta`).
+void controllaNelDouble(double valore, bool nullaEsatta, const std::string& quale,
+                        const std::string& daCosa) {
+    if (std::isinf(valore)) {
+        throw ErroreConversione(quale + " supera il massimo di un double (" +
+                                ScriviEsatto(DBL_MAX) + ") con " + daCosa);
+    }
+    if (!std::isnormal(valore) && !(valore == 0.0 && nullaEsatta)) {
+        throw ErroreConversione(quale + " e' sotto il minimo normale di un double (" +
+                                ScriviEsatto(DBL_MIN) + ") con " + daCosa +
+                                ": non avrebbe le sue cifre");
     }
 }
 
@@ -98,9 +116,16 @@ EventoPoisson LeggiEvento(const std::vector<std::string>& valori, std::size_t da
     }
     const auto forma = LeggiFormaEvento(valori[da]);
     if (!forma) {
-        throw ErroreUsoSottocomando("FORMA non valida: '" + valori[da] +
-                                    "' (serve =, <, <=, >, >=, tra o uguali, minori, al-piu, "
-                                    "maggiori, almeno)");
+        const std::string messaggio = "FORMA non valida: '" + valori[da] +
+                                      "' (serve =, <, <=, >, >=, tra o uguali, minori, al-piu, "
+                                      "maggiori, almeno)";
+        // The words, not the signs: a sign is not mistyped into another by a slip of the hand.
+        const auto vicina =
+            ParolaVicina(valori[da], {"tra", "uguali", "minori", "al-piu", "maggiori", "almeno"});
+        if (!vicina) {
+            throw ErroreUsoSottocomando(messaggio);
+        }
+        throw ErroreUsoSottocomando(messaggio, {valori[da], std::string(*vicina)});
     }
     const std::size_t attesi = da + (*forma == FormaEvento::tra ? 3 : 2);
     if (valori.size() != attesi) {
@@ -148,13 +173,25 @@ GrandezzeTraffico LeggiGrandezze(std::string_view arrivi, std::string_view inter
         }
         g.minutiTraArrivi = valore;
         g.lambda = 60.0 / valore;
+        controllaNelDouble(g.lambda, false, "lambda = 60 / ARRIVI, gli arrivi all'ora,",
+                           "ARRIVI = " + std::string(arrivi) + " minuti fra due arrivi");
     } else {
         g.lambda = valore;
         g.minutiTraArrivi = valore == 0.0 ? std::numeric_limits<double>::infinity() : 60.0 / valore;
+        if (valore > 0.0) {
+            controllaNelDouble(g.minutiTraArrivi, false, "60 / lambda, i minuti fra due arrivi,",
+                               "lambda = " + std::string(arrivi) + " arrivi all'ora");
+        }
     }
     g.minuti = LeggiIntervallo(intervallo);
     g.ore = g.minuti / 60.0;
+    controllaNelDouble(g.ore, g.minuti == 0.0, "t = x / 60, l'intervallo in ore,",
+                       "x = " + std::string(intervallo) + " minuti");
     g.media = g.lambda * g.ore;
+    controllaNelDouble(g.media, g.lambda == 0.0 || g.ore == 0.0,
+                       "m = lambda * t, gli arrivi attesi nell'intervallo,",
+                       "lambda = " + ScriviValore(g.lambda) +
+                           " arrivi all'ora e t = " + ScriviValore(g.ore) + " ore");
     controllaMedia(g.media, "m = lambda * t = ");
     return g;
 }

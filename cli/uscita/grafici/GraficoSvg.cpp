@@ -64,6 +64,12 @@ double legenda(std::ostringstream& svg, double y, const std::string& evento) {
 std::string GraficoSvg(const std::vector<Barra>& barre, const DidascaliaGrafico& didascalia) {
     std::ostringstream svg;
     double cima = ApriSvg(svg, didascalia.titolo, didascalia.sottotitolo);
+    if (!didascalia.nota.empty()) {
+        cima = RigheCentrate(
+            svg, cima + 2,
+            AdattaTesto(ConAccenti(didascalia.nota), 14, 11, false, larghezzaSvg - 2 * margineSvg),
+            "fill='#333333'");
+    }
     if (!didascalia.evento.empty()) {
         cima = legenda(svg, cima + 6, didascalia.evento);
     }

@@ -12,6 +12,7 @@ struct DidascaliaGrafico {
     std::string titolo;
     std::string sottotitolo;
     std::string evento; // empty: no event, every bar grey
+    std::string nota;   // under the subtitle, when the event cannot be seen; empty: none
 };
 
 // The design's colours: the red of the windows' title band, and a grey that stays visible

@@ -89,6 +89,9 @@ std::vector<std::string> GraficoTerminale(const std::vector<Barra>& barre,
     std::vector<std::string> righe;
     aggiungi(righe, ACapo(didascalia.titolo, colonne));
     aggiungi(righe, ACapo(didascalia.sottotitolo, colonne));
+    if (!didascalia.nota.empty()) {
+        aggiungi(righe, ACapo(didascalia.nota, colonne));
+    }
     if (!didascalia.evento.empty()) {
         const std::string evento = std::string(pieno) + " evento: " + didascalia.evento;
         const std::string altri = std::string(ombra) + " altri valori";
