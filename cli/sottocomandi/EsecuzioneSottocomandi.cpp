@@ -84,7 +84,7 @@ const std::vector<Sottocomando>& sottocomandi() {
          }},
         {"erlang-a", "con chi riaggancia: gli abbandoni, l'ASA, gli operatori (Erlang A)",
          usoErlangA, AiutoErlangA(), Comando::erlangA,
-         [](const OpzioniSottocomando& o, std::size_t, std::istream&) {
+         [](const OpzioniSottocomando& o, std::size_t, std::istream&, bool) {
              return ComandoErlangA(o);
          }},
         {"piano", "il piano del personale di una giornata di intervalli, da una previsione in CSV",

@@ -653,10 +653,11 @@ TEST(Sottocomandi, AiutoDiUnNomeSbagliato) {
     const EsitoProgramma esito = esegui({"aiuto", "tabela"});
     EXPECT_EQ(esito.stato, 2);
     EXPECT_EQ(esito.uscita, "");
-    EXPECT_EQ(esito.errori,
-              "vantrelo-calc: 'tabela' non e' un sottocomando; i sottocomandi sono "
-              "probabilita, tabella, capacita, carico, grafico, erlang-b, erlang-c, piano\n"
-              "forse volevi: vantrelo-calc aiuto tabella?\n");
+    EXPECT_EQ(
+        esito.errori,
+        "vantrelo-calc: 'tabela' non e' un sottocomando; i sottocomandi sono "
+        "probabilita, tabella, capacita, carico, grafico, erlang-b, erlang-c, erlang-a, piano\n"
+        "forse volevi: vantrelo-calc aiuto tabella?\n");
     // The windows' form keeps its own reading of the other lines.
     EXPECT_EQ(esegui({"aiuto", "6", "30"}).errori,
               "'aiuto' is not a valid floating point value.\n");
