@@ -1,6 +1,7 @@
 #include "poisson/TabellaPoisson.h"
 
 #include "poisson/RicerchePoisson.h"
+#include "poisson/SommaCompensata.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -18,23 +19,6 @@ constexpr std::int64_t righeAncora = 256;
 constexpr double codaMinimaSommata = 1e-290;
 // The lower tail where the table starts when not told.
 constexpr double codaInizio = 1e-12;
-
-// Neumaier's sum: the rounding of each addition is kept and added back at the end.
-class SommaCompensata {
-public:
-    explicit SommaCompensata(double iniziale) : somma_(iniziale) {}
-    void aggiungi(double termine) {
-        const double t = somma_ + termine;
-        correzione_ += std::fabs(somma_) >= std::fabs(termine) ? (somma_ - t) + termine
-                                                               : (termine - t) + somma_;
-        somma_ = t;
-    }
-    double valore() const { return somma_ + correzione_; }
-
-private:
-    double somma_;
-    double correzione_ = 0.0;
-};
 
 // The first k of da..a that meets `condizione`, false and then true as k grows; a + 1 if none
 // does. A bisection, since the library's values are dear.
@@ -99,7 +83,7 @@ private:
     double cumulata(std::int64_t k) {
         // Subnormal sums keep few digits: at the first normal row, the library's value.
         if (k == primaNormale_) {
-            cumulata_ = SommaCompensata(d_.cumulata(k));
+            cumulata_ = SommaCompensata<double>(d_.cumulata(k));
         } else if (k > inizio_) {
             cumulata_.aggiungi(termine_);
         }
@@ -109,10 +93,10 @@ private:
     // Down the block from the library's tail at its last row. Like the cumulative values, a sum
     // that reaches 1 may round an ulp above it: no probability is shown above 1.
     void code(std::size_t righe) {
-        SommaCompensata coda(d_.coda(blocco_[righe - 1].k));
+        SommaCompensata<double> coda(d_.coda(blocco_[righe - 1].k));
         for (std::size_t i = righe; i-- > 0;) {
             if (coda.valore() < codaMinimaSommata) {
-                coda = SommaCompensata(d_.coda(blocco_[i].k));
+                coda = SommaCompensata<double>(d_.coda(blocco_[i].k));
             }
             blocco_[i].coda = std::min(coda.valore(), 1.0);
             coda.aggiungi(blocco_[i].probabilita);
@@ -123,7 +107,7 @@ private:
     std::int64_t inizio_;
     std::int64_t fine_;
     std::int64_t primaNormale_;
-    SommaCompensata cumulata_;
+    SommaCompensata<double> cumulata_;
     double termine_ = 0.0; // the last term computed
     std::int64_t ancora_ = -1;
     std::vector<RigaTabella> blocco_;
