@@ -12,6 +12,11 @@ import mpmath as mp
 mp.mp.dps = 60
 MINIMO_NORMALE = mp.mpf(2) ** -1022
 MEDIE = [1e-6, 1e-3, 0.1, 1.0, 3.0, 10.0, 50.5, 100.0, 1e3, 1e4, 1e5, 1e6]
+# Far from the largest mean, on both sides, where a table's terms leave the normal doubles and
+# its smaller tail falls below 1e-290 (about 998819457 and 1001152000): the rows around there.
+LONTANI = {1e9: [998800000, 998812000, 998815000, 998819456, 998819457, 998819458, 998830000,
+                 1001100000, 1001150000, 1001160000, 1001170000, 1001183000, 1001185000,
+                 1001186000, 1001190000, 1001200000]}
 # Long ranges far from a large mean: two tails within a few percent of each other, then further
 # apart, past an eighth; one across the mean, one of terms below the smallest normal double.
 INTERVALLI = [(1e9, 1000379473, 1000379537), (856008000.0, 856482948, 856483013),
@@ -123,6 +128,12 @@ def main():
         sigma = int(mp.ceil(mp.sqrt(mm)))
         da, a = max(0, int(mp.floor(mm)) - 2 * sigma), int(mp.floor(mm)) + 2 * sigma
         righe.append(riga(m, "compresa", da, a, compresa(mm, da, a)))
+    for m, ks in LONTANI.items():
+        mm = mp.mpf(m)
+        for k in ks:
+            righe.append(riga(m, "termine", k, k, termine(mm, k)))
+            righe.append(riga(m, "cumulata", k, k, cumulata(mm, k)))
+            righe.append(riga(m, "coda", k, k, coda(mm, k)))
     # Each term by itself, the definition: at most some ten thousand.
     for m, k1, k2 in INTERVALLI:
         valore = mp.fsum(termine(mp.mpf(m), i) for i in range(k1, k2 + 1))
