@@ -124,7 +124,7 @@ RispostaSottocomando rispostaBlocco(const TrafficoOfferto& offerto, double linee
     righeBlocco(b, righe);
     righeTrafficoSmaltito(b, righe);
     const bool conOccupazione = linee > 0.0;
-    const double occupazione = conOccupazione ? b.smaltito / linee : 0.0;
+    const double occupazione = b.occupazione;
     if (conOccupazione) {
         righe.emplace_back("occupazione = A(1 - B) / N\t= " + ScriviValore(occupazione));
     }
