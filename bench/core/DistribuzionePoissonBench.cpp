@@ -51,4 +51,32 @@ void TabellaDiecimila(benchmark::State& stato) {
 }
 BENCHMARK(TabellaDiecimila)->Unit(benchmark::kMicrosecond);
 
+// vantrelo-calc tabella --media 1e9 --da 1001100000 --a 1001200000: 100001 rows 35 to 38 sigma
+// above the mean, where the terms leave the normal doubles and the tails fall below 1e-290.
+// The table's own work, without the writing of its rows, beside the same number of rows about
+// the mean below.
+void TabellaCodaLontana(benchmark::State& stato) {
+    const DistribuzionePoisson distribuzione(1e9);
+    for (auto _ : stato) {
+        PercorriTabella(distribuzione, 1001100000, 1001200000, [](const RigaTabella& riga) {
+            benchmark::DoNotOptimize(riga.coda);
+            return true;
+        });
+    }
+    stato.SetItemsProcessed(stato.iterations() * 100001);
+}
+BENCHMARK(TabellaCodaLontana)->Unit(benchmark::kMillisecond);
+
+void TabellaAttornoAllaMedia(benchmark::State& stato) {
+    const DistribuzionePoisson distribuzione(1e9);
+    for (auto _ : stato) {
+        PercorriTabella(distribuzione, 999950000, 1000050000, [](const RigaTabella& riga) {
+            benchmark::DoNotOptimize(riga.coda);
+            return true;
+        });
+    }
+    stato.SetItemsProcessed(stato.iterations() * 100001);
+}
+BENCHMARK(TabellaAttornoAllaMedia)->Unit(benchmark::kMillisecond);
+
 } // namespace vantrelo

@@ -12,7 +12,9 @@ namespace vantrelo {
 // The value keeps its digits at any load: where both terms underflow (A well above N) it comes
 // from a continued fraction for 1/B, never from a ratio of two zeros. A B below the smallest
 // normal double (A well below N) is 0 or has lost digits: SottoMinimoNormale(blocco) says when
-// it is to be reported as such rather than shown.
+// it is to be reported as such rather than shown. Below one line, where N + 1 and N - 1 keep
+// only part of N's digits (none below about 1e-16), B and 1 - B come from
+// c = A B(N - 1, A) = A^N e^(-A) / Γ(N, A) at the order N itself: B = c / (N + c).
 
 // How B was obtained, for the lines that show the steps.
 enum class MetodoBlocco {
@@ -38,6 +40,9 @@ struct BloccoErlang {
     double complemento = 0.0; // 1 - B with its own digits: N / (N + A B(N - 1)) where B > 1/2
     double smaltito = 0.0;    // carried traffic A (1 - B), erlangs
     double perso = 0.0;       // lost traffic A B, erlangs
+    // The carried traffic per line, A (1 - B) / N, in [0, 1] with its digits where A (1 - B) is
+    // below the normal doubles (N or A tiny); 0 for N = 0.
+    double occupazione = 0.0;
     MetodoBlocco metodo = MetodoBlocco::esatto;
     // The value is exact (N = 0 or A = 0): a 0 is to be written 0, not flagged.
     bool esatto = false;

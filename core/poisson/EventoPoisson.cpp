@@ -1,5 +1,7 @@
 #include "poisson/EventoPoisson.h"
 
+#include "poisson/TerminiPoisson.h"
+
 #include <array>
 #include <utility>
 
@@ -110,41 +112,53 @@ std::string EventoPoisson::descrizione() const {
     return "da " + numero(k) + " a " + arrivi(k2);
 }
 
-std::string EventoPoisson::metodo() const {
-    const auto fine = ultimo();
-    if (fine && *fine < primo()) {
+std::string EventoPoisson::metodo(MetodoProbabilita usato) const {
+    const std::int64_t fine = ultimo().value_or(primo());
+    const std::string termini = numero(fine - primo() + 1) + " termini";
+    switch (usato) {
+    case MetodoProbabilita::nessunValore:
         return "nessun valore di N: probabilita' 0";
-    }
-    if (!fine) {
+    case MetodoProbabilita::coda:
         return "coda superiore P(N > " + numero(primo() - 1) + ") = P(" + numero(primo()) +
                ", m), gamma incompleta regolarizzata inferiore (non 1 - P)";
-    }
-    if (primo() == *fine) {
-        return "termine P(N = " + numero(*fine) + ") della distribuzione di Poisson";
-    }
-    if (primo() == 0) {
-        return "cumulata P(N <= " + numero(*fine) + ") = Q(" + numero(*fine + 1) +
+    case MetodoProbabilita::termine:
+        return "termine P(N = " + numero(fine) + ") della distribuzione di Poisson";
+    case MetodoProbabilita::cumulata:
+        return "cumulata P(N <= " + numero(fine) + ") = Q(" + numero(fine + 1) +
                ", m), gamma incompleta regolarizzata superiore";
+    case MetodoProbabilita::sommaTermini:
+        return "somma dei " + termini + ", ciascuno calcolato a se'";
+    case MetodoProbabilita::sommaRicorrenza:
+        return "somma dei " + termini + ", ciascuno dal precedente, P(N = i + 1) = P(N = i) m / " +
+               "(i + 1), ricalcolato ogni " + numero(TerminiPoisson::passiAncora) +
+               ": le due code sono vicine, la loro differenza perderebbe cifre";
+    case MetodoProbabilita::differenzaCode:
+        return "differenza delle due code superiori, P(N > " + numero(primo() - 1) + ") - P(N > " +
+               numero(fine) + "), lontane fra loro";
+    case MetodoProbabilita::differenzaCumulate:
+        break;
     }
-    return "somma dei termini o differenza delle due code dal lato lontano dalla media";
+    return "differenza delle due cumulate, P(N <= " + numero(fine) +
+           ") - P(N <= " + numero(primo() - 1) + "), lontane fra loro";
 }
 
-double Probabilita(const DistribuzionePoisson& distribuzione, const EventoPoisson& evento) {
+ProbabilitaCalcolata CalcolaProbabilita(const DistribuzionePoisson& distribuzione,
+                                        const EventoPoisson& evento) {
     const std::int64_t primo = evento.primo();
     const auto ultimo = evento.ultimo();
     if (!ultimo) {
-        return distribuzione.coda(primo - 1);
+        return {distribuzione.coda(primo - 1), MetodoProbabilita::coda};
     }
     if (*ultimo < primo) {
-        return 0.0;
+        return {0.0, MetodoProbabilita::nessunValore};
     }
     if (primo == 0) {
-        return distribuzione.cumulata(*ultimo);
+        return {distribuzione.cumulata(*ultimo), MetodoProbabilita::cumulata};
     }
     if (primo == *ultimo) {
-        return distribuzione.probabilita(primo);
+        return {distribuzione.probabilita(primo), MetodoProbabilita::termine};
     }
-    return distribuzione.compresa(primo, *ultimo);
+    return distribuzione.compresaCalcolata(primo, *ultimo);
 }
 
 } // namespace vantrelo

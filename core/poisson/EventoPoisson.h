@@ -28,10 +28,15 @@ struct EventoPoisson {
 
     std::string simbolo() const;     // "N < 2", "3 <= N <= 7"
     std::string descrizione() const; // "meno di 2 arrivi"
-    // How its probability is computed from the library, for the steps.
-    std::string metodo() const;
+    // How its probability was computed, for the steps.
+    std::string metodo(MetodoProbabilita usato) const;
 };
 
-double Probabilita(const DistribuzionePoisson& distribuzione, const EventoPoisson& evento);
+// The event's probability and the way it was found.
+ProbabilitaCalcolata CalcolaProbabilita(const DistribuzionePoisson& distribuzione,
+                                        const EventoPoisson& evento);
+inline double Probabilita(const DistribuzionePoisson& distribuzione, const EventoPoisson& evento) {
+    return CalcolaProbabilita(distribuzione, evento).valore;
+}
 
 } // namespace vantrelo

@@ -1,40 +1,28 @@
 #include "poisson/TabellaPoisson.h"
 
 #include "poisson/RicerchePoisson.h"
+#include "poisson/SommaCompensata.h"
+#include "poisson/TerminiPoisson.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 namespace vantrelo {
 namespace {
 
 // Rows computed together: the tails run down a block from the library's value at its end.
 constexpr std::int64_t righeBlocco = 1024;
-// Rows between two terms taken from the library: each product rounds by at most one unit in
-// the last place, so the terms stay within 256 * 2.2e-16 = 6e-14 of their value.
-constexpr std::int64_t righeAncora = 256;
-// Below this a tail carried by sums would lose its digits among the subnormal doubles.
+// Below this a tail carried by sums of doubles would lose its digits among the subnormal
+// doubles: it is carried in long double there.
 constexpr double codaMinimaSommata = 1e-290;
+// A carried value stands for the library's in a choice between doubles and long doubles only
+// this far from the threshold: the two differ by the library's own error, 1e-10 at m = 1e9.
+// Nearer, the library's value decides, as it always has.
+constexpr double margineLibreria = 1e-6;
 // The lower tail where the table starts when not told.
 constexpr double codaInizio = 1e-12;
-
-// Neumaier's sum: the rounding of each addition is kept and added back at the end.
-class SommaCompensata {
-public:
-    explicit SommaCompensata(double iniziale) : somma_(iniziale) {}
-    void aggiungi(double termine) {
-        const double t = somma_ + termine;
-        correzione_ += std::fabs(somma_) >= std::fabs(termine) ? (somma_ - t) + termine
-                                                               : (termine - t) + somma_;
-        somma_ = t;
-    }
-    double valore() const { return somma_ + correzione_; }
-
-private:
-    double somma_;
-    double correzione_ = 0.0;
-};
 
 // The first k of da..a that meets `condizione`, false and then true as k grows; a + 1 if none
 // does. A bisection, since the library's values are dear.
@@ -62,7 +50,8 @@ public:
         : d_(d), inizio_(inizio), fine_(fine),
           primaNormale_(
               primoCon(inizio, fine, [&](std::int64_t k) { return d.cumulata(k) >= DBL_MIN; })),
-          cumulata_(d.cumulata(inizio)), blocco_(static_cast<std::size_t>(righeBlocco)) {}
+          cumulata_(d.cumulata(inizio)), blocco_(static_cast<std::size_t>(righeBlocco)),
+          estesi_(static_cast<std::size_t>(righeBlocco)) {}
 
     bool percorri(const std::function<bool(const RigaTabella&)>& riga) {
         for (std::int64_t s = inizio_; s <= fine_; s += righeBlocco) {
@@ -71,6 +60,7 @@ public:
             for (std::size_t i = 0; i < righe; ++i) {
                 const std::int64_t k = s + static_cast<std::int64_t>(i);
                 blocco_[i] = {k, termine(k), cumulata(k), 0.0};
+                estesi_[i] = termini_->termine();
             }
             code(righe);
             for (std::size_t i = 0; i < righe; ++i) {
@@ -83,23 +73,39 @@ public:
     }
 
 private:
-    // P(N = k) from P(N = k - 1), or from the library: every righeAncora rows, and among the
-    // subnormal doubles, where a product keeps few digits.
+    // P(N = k) from P(N = k - 1) by TerminiPoisson, which takes it again from the library every
+    // passiAncora rows. While the terms are normal doubles the products are taken in double,
+    // from the library's value at the same rows: the digits every table has shown. Among the
+    // subnormal doubles, where a double product keeps few digits, the long double one is shown.
     double termine(std::int64_t k) {
-        if (k > 0 && k >= primaNormale_ && k - ancora_ < righeAncora) {
-            const double seguente = termine_ * (d_.media() / static_cast<double>(k));
-            if (seguente >= DBL_MIN) {
-                return termine_ = seguente;
-            }
+        if (!termini_) {
+            termini_.emplace(d_, k);
+            return termine_ = static_cast<double>(termini_->termine());
         }
-        ancora_ = k;
-        return termine_ = d_.probabilita(k);
+        bool doppio = termine_ >= DBL_MIN || termini_->dallaLibreria();
+        // Rising into the normal doubles (below the mean), the first normal term is the product
+        // of the library's subnormal value before it, as when each subnormal row was the
+        // library's: the rows that follow keep their digits.
+        const long double prossimo = termini_->termine() * static_cast<long double>(d_.media()) /
+                                     static_cast<long double>(k);
+        if (!doppio && prossimo >= DBL_MIN * (1.0 - margineLibreria)) {
+            termini_->riprendi();
+            termine_ = static_cast<double>(termini_->termine());
+            doppio = true;
+        }
+        termini_->avanza();
+        const auto esteso = static_cast<double>(termini_->termine());
+        if (termini_->dallaLibreria() || !doppio) {
+            return termine_ = esteso;
+        }
+        const double seguente = termine_ * (d_.media() / static_cast<double>(k));
+        return termine_ = seguente >= DBL_MIN ? seguente : esteso;
     }
 
     double cumulata(std::int64_t k) {
         // Subnormal sums keep few digits: at the first normal row, the library's value.
         if (k == primaNormale_) {
-            cumulata_ = SommaCompensata(d_.cumulata(k));
+            cumulata_ = SommaCompensata<double>(d_.cumulata(k));
         } else if (k > inizio_) {
             cumulata_.aggiungi(termine_);
         }
@@ -107,12 +113,32 @@ private:
     }
 
     // Down the block from the library's tail at its last row. Like the cumulative values, a sum
-    // that reaches 1 may round an ulp above it: no probability is shown above 1.
+    // that reaches 1 may round an ulp above it: no probability is shown above 1. Far from the
+    // mean, below codaMinimaSommata, the tail is carried in long double from the library's
+    // value before its rounding, by the long double terms; where it rises to the sums of
+    // doubles they start from the library's tail of the row after, as they always have.
     void code(std::size_t righe) {
-        SommaCompensata coda(d_.coda(blocco_[righe - 1].k));
+        const long double codaUltima = d_.codaEstesa(blocco_[righe - 1].k);
+        SommaCompensata<double> coda(static_cast<double>(codaUltima));
+        std::optional<SommaCompensata<long double>> lontana;
+        if (coda.valore() < codaMinimaSommata) {
+            lontana.emplace(codaUltima);
+        }
         for (std::size_t i = righe; i-- > 0;) {
+            if (lontana) {
+                if (lontana->valore() < codaMinimaSommata * (1.0 - margineLibreria)) {
+                    blocco_[i].coda = static_cast<double>(lontana->valore());
+                    lontana->aggiungi(estesi_[i]);
+                    continue;
+                }
+                lontana.reset();
+                if (i + 1 < righe) {
+                    coda = SommaCompensata<double>(d_.coda(blocco_[i + 1].k));
+                    coda.aggiungi(blocco_[i + 1].probabilita);
+                }
+            }
             if (coda.valore() < codaMinimaSommata) {
-                coda = SommaCompensata(d_.coda(blocco_[i].k));
+                coda = SommaCompensata<double>(d_.coda(blocco_[i].k));
             }
             blocco_[i].coda = std::min(coda.valore(), 1.0);
             coda.aggiungi(blocco_[i].probabilita);
@@ -123,10 +149,11 @@ private:
     std::int64_t inizio_;
     std::int64_t fine_;
     std::int64_t primaNormale_;
-    SommaCompensata cumulata_;
-    double termine_ = 0.0; // the last term computed
-    std::int64_t ancora_ = -1;
+    SommaCompensata<double> cumulata_;
+    std::optional<TerminiPoisson> termini_;
+    double termine_ = 0.0; // the last term shown
     std::vector<RigaTabella> blocco_;
+    std::vector<long double> estesi_; // the block's terms in long double
 };
 
 } // namespace

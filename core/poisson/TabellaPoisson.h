@@ -26,9 +26,10 @@ std::int64_t FineTabellaPredefinita(const DistribuzionePoisson& distribuzione);
 // library's value by P(N = k + 1) = P(N = k) m / (k + 1), taken again from the library every
 // few rows so that the rounding of the products cannot build up; the cumulative values and
 // the tails are the library's at one end, carried on by compensated sums of those terms, all
-// positive. Where the library's tail rounds to 0 (far from the mean, on either side) the
-// rows that follow or precede are only known to be that small and are not computed. `riga`
-// returns false to stop there (a reader that has gone).
+// positive, in long double where a double's would be subnormal. Where the library's tail
+// rounds to 0 (far from the mean, on either side) the rows that follow or precede are only
+// known to be that small and are not computed. `riga` returns false to stop there (a reader
+// that has gone).
 void PercorriTabella(const DistribuzionePoisson& distribuzione, std::int64_t da, std::int64_t a,
                      const std::function<bool(const RigaTabella&)>& riga);
 

@@ -274,8 +274,8 @@ void jsonMisure(const MisureErlangA& m, DocumentoJson& documento) {
     documento["occupazione"] = m.occupazione;
     documento["occupazione_arrotondata"] = occupazioneArrotondata(m);
     documento["traffico_smaltito"] = m.smaltito;
-    const ProbabilitaCalcolata attesa{m.attesa, m.esatta};
-    const ProbabilitaCalcolata abbandono{m.abbandono, m.esatta};
+    const ProbabilitaDaSegnare attesa{m.attesa, m.esatta};
+    const ProbabilitaDaSegnare abbandono{m.abbandono, m.esatta};
     if (m.livello) {
         documento["livello_servizio"] = m.livello->livello;
         documento["livello_servizio_risposte"] = m.livello->livelloRisposte;

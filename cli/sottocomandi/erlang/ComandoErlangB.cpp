@@ -142,7 +142,7 @@ RispostaSottocomando rispostaBlocco(const TrafficoOfferto& offerto, double linee
     righeBlocco(b, passaggi);
     righeTrafficoSmaltito(b, passaggi);
     const bool conOccupazione = linee > 0.0;
-    const double occupazione = conOccupazione ? b.smaltito / linee : 0.0;
+    const double occupazione = b.occupazione;
     if (conOccupazione) {
         passaggi.emplace_back("occupazione = A(1 - B) / N\t= " + ScriviValore(occupazione));
     }

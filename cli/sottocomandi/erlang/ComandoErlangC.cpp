@@ -208,7 +208,7 @@ void jsonMisure(const Misure& m, DocumentoJson& documento) {
     }
     // Exact values (C = 1 and SL = 0 of an unstable queue, C = 0 without traffic) are not
     // flagged; the service level is 1 - C e^-x, of the digits of C, and counts only when asked.
-    const ProbabilitaCalcolata attesa{a.probabilitaAttesa, a.esatta};
+    const ProbabilitaDaSegnare attesa{a.probabilitaAttesa, a.esatta};
     if (m.livello) {
         SegnaSottoMinimoNormale(documento, {attesa, {m.livello->livello, a.esatta}});
     } else {

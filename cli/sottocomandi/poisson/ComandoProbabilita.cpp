@@ -60,7 +60,7 @@ RispostaSottocomando ComandoProbabilita(const OpzioniSottocomando& opzioni) {
     const EventoPoisson evento = LeggiEvento(opzioni.valori, inizio);
     const GrandezzeTraffico g = GrandezzeDi(opzioni);
     const DistribuzionePoisson d(g.media);
-    const double p = Probabilita(d, evento);
+    const auto [p, metodo] = CalcolaProbabilita(d, evento);
     // An event no N can meet has probability 0 exactly, not a value too small to show.
     const auto ultimo = evento.ultimo();
     const bool nulla =
@@ -72,7 +72,7 @@ RispostaSottocomando ComandoProbabilita(const OpzioniSottocomando& opzioni) {
     for (auto& riga : righeTermini(d, evento)) {
         passaggi.emplace_back(std::move(riga));
     }
-    passaggi.emplace_back("Calcolo\t= " + evento.metodo());
+    passaggi.emplace_back("Calcolo\t= " + evento.metodo(metodo));
     passaggi.emplace_back("");
     passaggi.emplace_back("P(" + evento.simbolo() + ")\t" + (nulla ? "= 0" : UgualeProbabilita(p)));
 

@@ -63,9 +63,9 @@ DocumentoJson DocumentoErroreSottocomando(std::string_view nome, const std::stri
 }
 
 void SegnaSottoMinimoNormale(DocumentoJson& oggetto,
-                             std::initializer_list<ProbabilitaCalcolata> probabilita) {
+                             std::initializer_list<ProbabilitaDaSegnare> probabilita) {
     oggetto["sotto_minimo_normale"] =
-        std::any_of(probabilita.begin(), probabilita.end(), [](const ProbabilitaCalcolata& p) {
+        std::any_of(probabilita.begin(), probabilita.end(), [](const ProbabilitaDaSegnare& p) {
             return !p.esatta && SottoMinimoNormale(p.valore);
         });
 }

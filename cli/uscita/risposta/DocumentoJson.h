@@ -29,7 +29,7 @@ DocumentoJson DocumentoErroreSottocomando(std::string_view nome, const std::stri
 
 // A probability an object holds, and whether it is known exactly (a 0 that no N can reach, or
 // every value with no arrivals expected), when no rounding has touched its digits.
-struct ProbabilitaCalcolata {
+struct ProbabilitaDaSegnare {
     double valore = 0.0;
     bool esatta = false;
 };
@@ -38,7 +38,7 @@ struct ProbabilitaCalcolata {
 // smallest normal double, where its digits are not its own: "sotto_minimo_normale" beside
 // them, true or false. An exact one is never flagged.
 void SegnaSottoMinimoNormale(DocumentoJson& oggetto,
-                             std::initializer_list<ProbabilitaCalcolata> probabilita);
+                             std::initializer_list<ProbabilitaDaSegnare> probabilita);
 
 // Compact text on one line; bytes that are not valid UTF-8 become U+FFFD instead of
 // making the writing fail, since arguments may hold any byte.

@@ -24,6 +24,8 @@ enum class Domanda {
     agentiAsa,       // the smallest N with ASA <= T
     trafficoLivello, // the largest A with SL(T) >= obiettivo at N
     trafficoAsa,     // the largest A with ASA <= T at N
+    smaltito,        // A (1 - B(N, A)), the carried traffic
+    occupazione,     // A (1 - B(N, A)) / N
 };
 
 struct Riferimento {
@@ -94,6 +96,10 @@ std::optional<double> calcola(const Riferimento& r) {
         const auto esito = CercaTrafficoErlangC(agenti, obiettivo(r));
         return esito ? std::optional<double>(esito->traffico) : std::nullopt;
     }
+    case Domanda::smaltito:
+        return CalcolaBloccoErlang(r.linee, r.traffico).smaltito;
+    case Domanda::occupazione:
+        return CalcolaBloccoErlang(r.linee, r.traffico).occupazione;
     }
     return std::nullopt;
 }
@@ -114,6 +120,12 @@ double erroreAmmesso(Domanda domanda) {
     }
 }
 
+// The shares, never outside [0, 1], not even by a rounding.
+bool probabilita(Domanda domanda) {
+    return domanda == Domanda::blocco || domanda == Domanda::attesa ||
+           domanda == Domanda::occupazione;
+}
+
 class RiferimentoErlang : public ::testing::TestWithParam<Domanda> {};
 
 TEST_P(RiferimentoErlang, ComeMpmath) {
@@ -130,6 +142,9 @@ TEST_P(RiferimentoErlang, ComeMpmath) {
         ASSERT_TRUE(valore) << descrivi(r);
         ASSERT_TRUE(std::isfinite(*valore)) << descrivi(r);
         ASSERT_GE(*valore, 0.0) << descrivi(r);
+        if (probabilita(domanda)) {
+            ASSERT_LE(*valore, 1.0) << descrivi(r);
+        }
         if (r.sottoMinimoNormale) {
             EXPECT_TRUE(SottoMinimoNormale(*valore)) << descrivi(r) << ": " << *valore;
             continue;
@@ -148,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Erlang, RiferimentoErlang,
                          ::testing::Values(Domanda::blocco, Domanda::attesa, Domanda::livello,
                                            Domanda::asa, Domanda::linee, Domanda::trafficoB,
                                            Domanda::agentiLivello, Domanda::agentiAsa,
-                                           Domanda::trafficoLivello, Domanda::trafficoAsa));
+                                           Domanda::trafficoLivello, Domanda::trafficoAsa,
+                                           Domanda::smaltito, Domanda::occupazione));
 
 } // namespace
 } // namespace vantrelo

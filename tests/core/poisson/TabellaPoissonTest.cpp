@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
+#include <set>
+#include <utility>
 
 namespace vantrelo {
 namespace {
@@ -28,28 +30,38 @@ double valoreDellaRiga(const RigaTabella& riga, Domanda domanda) {
     return riga.coda;
 }
 
-// The rows of the table against mpmath, for every mean of the references: from 0 and from the
-// default start, so that each row is reached from other terms taken from the library.
+// The rows of the table against mpmath, for every mean of the references: from the first k
+// referred to (0 but at the largest mean, far from it) and from the default start, so that each
+// row is reached from other terms taken from the library.
 TEST(TabellaPoisson, DieciCifreControMpmath) {
-    std::map<double, std::int64_t> ultimoK;
+    std::map<double, std::pair<std::int64_t, std::int64_t>> estremi; // the first k and the last
+    std::set<std::pair<double, std::int64_t>> riferiti;
     std::size_t righeRiferite = 0;
     for (const auto& r : riferimenti) {
         if (r.domanda != Domanda::compresa) {
-            ultimoK[r.media] = std::max(ultimoK[r.media], r.k);
+            auto& [primo, ultimo] = estremi.try_emplace(r.media, r.k, r.k).first->second;
+            primo = std::min(primo, r.k);
+            ultimo = std::max(ultimo, r.k);
+            riferiti.emplace(r.media, r.k);
             ++righeRiferite;
         }
     }
-    ASSERT_GE(ultimoK.size(), 10U);
+    ASSERT_GE(estremi.size(), 10U);
     double peggiore = 0.0;
     std::size_t confrontati = 0;
-    for (const auto& [media, fine] : ultimoK) {
+    for (const auto& voce : estremi) {
+        // Named one by one: clang 14, which clang-tidy runs on, lets no lambda capture a binding.
+        const double media = voce.first;
+        const auto [primo, fine] = voce.second;
         const DistribuzionePoisson d(media);
-        for (const std::int64_t da : {std::int64_t{0}, InizioTabellaPredefinito(d)}) {
+        for (const std::int64_t da : {primo, InizioTabellaPredefinito(d)}) {
             std::map<std::int64_t, RigaTabella> righe;
             std::int64_t atteso = da;
             PercorriTabella(d, da, fine, [&](const RigaTabella& riga) {
                 EXPECT_EQ(riga.k, atteso++);
-                righe[riga.k] = riga;
+                if (riferiti.contains({media, riga.k})) {
+                    righe[riga.k] = riga;
+                }
                 return true;
             });
             EXPECT_EQ(atteso, fine + 1);
@@ -72,7 +84,7 @@ TEST(TabellaPoisson, DieciCifreControMpmath) {
             }
         }
     }
-    // Every one from 0, and those past the default start once more.
+    // Every one from the first, and those past the default start once more.
     EXPECT_GT(confrontati, righeRiferite);
     std::cout << "errore relativo peggiore della tabella: " << peggiore << " su " << confrontati
               << " confronti\n";
