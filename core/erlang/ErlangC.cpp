@@ -1,5 +1,6 @@
 #include "erlang/ErlangC.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrelo {
@@ -45,8 +46,9 @@ LivelloServizio CalcolaLivelloServizio(const AttesaErlang& attesa, double durata
     esito.esponente = (static_cast<double>(attesa.agenti) - attesa.traffico) * soglia / durataMedia;
     esito.fattore = std::exp(-esito.esponente);
     // 1 - C e^(-x) = (1 - C) + C (1 - e^(-x)): no subtraction of two values near each other.
-    esito.livello =
-        attesa.complementoAttesa + attesa.probabilitaAttesa * -std::expm1(-esito.esponente);
+    // The sum of the two shares may round one bit above 1, which SL never is.
+    esito.livello = std::min(1.0, attesa.complementoAttesa +
+                                      attesa.probabilitaAttesa * -std::expm1(-esito.esponente));
     esito.complemento = attesa.probabilitaAttesa * esito.fattore;
     return esito;
 }

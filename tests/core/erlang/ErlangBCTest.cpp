@@ -171,6 +171,17 @@ TEST(Erlang, VicinoAlCarico) {
                    1e-14);
 }
 
+// Far above the load SL's two shares, each at most 1, may round to a sum above 1: never shown.
+TEST(Erlang, LivelloMaiSopraUno) {
+    for (const auto& [agenti, traffico] :
+         {std::pair<std::int64_t, double>{10301, 1e4}, {10400, 1e4}, {60, 10.0}, {30, 0.5}}) {
+        const LivelloServizio sl =
+            CalcolaLivelloServizio(CalcolaAttesaErlang(agenti, traffico), 180, 20);
+        EXPECT_LE(sl.livello, 1.0) << agenti << " operatori, " << traffico << " Erlang";
+        EXPECT_GE(sl.livello, 0.0);
+    }
+}
+
 // The table's search without steps finds the very double the full search finds, and none where
 // it finds none.
 TEST(Erlang, TrafficoMassimoSenzaPassiComeLaRicerca) {
