@@ -506,8 +506,9 @@ TEST_P(ParolaSbagliata, IlSuggerimentoDopoLErroreDUso) {
         << documento.dump();
 }
 
+// With forward slashes on every system, so that the suggested line shows it bare, unquoted.
 const std::string fileProva =
-    (std::filesystem::temp_directory_path() / "vantrelo-suggerimento.svg").string();
+    (std::filesystem::temp_directory_path() / "vantrelo-suggerimento.svg").generic_string();
 
 INSTANTIATE_TEST_SUITE_P(
     Sottocomandi, ParolaSbagliata,
