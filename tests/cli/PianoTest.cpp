@@ -343,12 +343,87 @@ TEST_F(Piano, OgniErroreConIlSuoStato) {
          "valore",
          "riga 2 ('08:00'): --asa: un'attesa media di 0 s non si raggiunge con nessun numero di "
          "operatori: qualche chiamata attende sempre; serve un'ASA maggiore di zero"},
-        {{"piano", "--livello", "80/20", "-"},
+        // Erlang A's rules, as erlang-a's, with the patience of the option or of the file.
+        {{"piano", "--pazienza", "60s", "--asa", "20s", "-"},
+         buono,
+         2,
+         "uso",
+         "--asa misura solo le chiamate con risposta, e lo si raggiunge lasciando riagganciare "
+         "chi attende (con A = 10, durata 180 s e pazienza 60 s, --asa 15s vale con 8 operatori "
+         "mentre il 28 % riaggancia): serve anche --abbandono-max X"},
+        {{"piano", "--asa", "20s", "-"},
          "inizio,chiamate,durata_media_s,pazienza_s\n08:00,10,180,60\n08:30,12,180,60\n",
+         2,
+         "uso",
+         "--asa misura solo le chiamate con risposta, e lo si raggiunge lasciando riagganciare "
+         "chi attende (con A = 10, durata 180 s e pazienza 60 s, --asa 15s vale con 8 operatori "
+         "mentre il 28 % riaggancia): serve anche --abbandono-max X"},
+        {{"piano", "--pazienza", "60s", "--livello", "80/20", "--livello-su", "risposte", "-"},
+         buono,
+         2,
+         "uso",
+         "--livello-su risposte misura solo le chiamate con risposta, e lo si raggiunge "
+         "lasciando riagganciare chi attende (con A = 10, durata 180 s e pazienza 60 s, --asa "
+         "15s vale con 8 operatori mentre il 28 % riaggancia): serve anche --abbandono-max X"},
+        {{"piano", "--pazienza", "60s", "--livello", "80/20", "--livello-su", "tutte", "-"},
+         buono,
+         2,
+         "uso",
+         "valore non valido per --livello-su: 'tutte' (serve \"offerte\" o \"risposte\")"},
+        {{"piano", "--pazienza", "60s", "--livello-su", "offerte", "--abbandono-max", "5%", "-"},
+         buono,
+         2,
+         "uso",
+         "--livello-su dice su quali chiamate si misura --livello P/T: senza --livello non "
+         "serve"},
+        {{"piano", "--pazienza", "60s", "-"},
+         buono,
+         2,
+         "uso",
+         "serve un obiettivo per ogni intervallo: --livello P/T, --asa T (con --abbandono-max), "
+         "--abbandono-max X o --occupazione-max X"},
+        {{"piano", "--abbandono-max", "5%", "-"},
+         buono,
+         2,
+         "uso",
+         "--abbandono-max vale per il modello con abbandono (Erlang A), che chiede la pazienza "
+         "dei chiamanti: --pazienza DURATA o una colonna pazienza"},
+        {{"piano", "--livello", "80/20", "--livello-su", "offerte", "non-esiste.csv"},
+         buono,
+         2,
+         "uso",
+         "--livello-su vale per il modello con abbandono (Erlang A), che chiede la pazienza dei "
+         "chiamanti: --pazienza DURATA o una colonna pazienza"},
+        {{"piano", "--pazienza", "0s", "--livello", "80/20", "-"},
+         buono,
          1,
          "valore",
-         "riga 2, colonna pazienza: la pazienza chiede il modello con abbandono (Erlang A), che "
-         "piano non calcola ancora; per Erlang C togli la colonna o lasciala vuota"},
+         "--pazienza: '0s' non e' ammesso: con pazienza 0 nessuno attende e tutte le chiamate "
+         "che trovano gli operatori occupati vanno perse (e' erlang-b); serve una pazienza "
+         "maggiore di zero"},
+        {{"piano", "--livello", "80/20", "-"},
+         "inizio,chiamate,durata_media_s,pazienza_s\n08:00,10,180,60\n08:30,12,180,0\n",
+         1,
+         "valore",
+         "riga 3, colonna pazienza: con pazienza 0 nessuno attende (e' erlang-b); serve una "
+         "pazienza maggiore di zero"},
+        {{"piano", "--livello", "80/20", "-"},
+         "inizio,chiamate,durata_media_s,pazienza\n08:00,10,180,60s\n08:30,12,180,\n",
+         1,
+         "valore",
+         "riga 3, colonna pazienza: manca il valore, ma la riga 2 ha la pazienza: un piano ha un "
+         "solo modello; scrivila in ogni riga o dai --pazienza DURATA per le righe senza"},
+        {{"piano", "--livello", "80/20", "-"},
+         "inizio,chiamate,durata_media_s,pazienza\n08:00,10,180,60\n",
+         1,
+         "valore",
+         ""},
+        {{"piano", "--pazienza", "60s", "--asa", "0s", "--abbandono-max", "5%", "-"},
+         buono,
+         1,
+         "valore",
+         "riga 2 ('08:00'): --asa: un'attesa media di 0 s non si raggiunge con nessun numero di "
+         "operatori: qualche chiamata attende sempre; serve un'ASA maggiore di zero"},
         {{"piano", "--livello", "80/20", "non-esiste.csv"},
          buono,
          1,
