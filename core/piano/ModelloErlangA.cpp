@@ -14,16 +14,19 @@ std::optional<RispostaIntervallo> ModelloErlangA::rispondi(const DomandaInterval
     if (!trovati) {
         return std::nullopt;
     }
-    // The measures at the answer carry the level of the target; --soglia beside other targets
-    // asks it at its own T.
-    const MisureErlangA misure = !obiettivi.livello && sogliaLivello_
-                                     ? CalcolaErlangA(trovati->misure.dati, sogliaLivello_)
-                                     : trovati->misure;
+    // The measures are erlang-a's at the answer, which carry the level of a level target;
+    // --soglia beside other targets asks the level at its own T, and only that is taken from
+    // a second evaluation (its integrals may differ from the first in the last bit).
+    const MisureErlangA& misure = trovati->misure;
+    std::optional<LivelloServizioA> livello = misure.livello;
+    if (!obiettivi.livello && sogliaLivello_) {
+        livello = CalcolaErlangA(misure.dati, sogliaLivello_).livello;
+    }
     RispostaIntervallo risposta;
     risposta.operatori = trovati->agenti;
-    if (misure.livello) {
+    if (livello) {
         risposta.livelloServizio =
-            livelloSuRisposte() ? misure.livello->livelloRisposte : misure.livello->livello;
+            livelloSuRisposte() ? livello->livelloRisposte : livello->livello;
     }
     risposta.attesaMedia = misure.asa;
     risposta.occupazione = misure.occupazione;
