@@ -104,6 +104,17 @@ TEST(PianoOperatori, OgniIntervalloEQuelloDellaRicercaSingola) {
     }
 }
 
+ObiettiviErlangA obiettiviA(std::optional<LivelloRichiesto> livello, std::optional<double> asa,
+                            std::optional<double> abbandono,
+                            std::optional<double> occupazione = std::nullopt) {
+    ObiettiviErlangA o;
+    o.livello = livello;
+    o.asaMassima = asa;
+    o.abbandonoMassimo = abbandono;
+    o.occupazioneMassima = occupazione;
+    return o;
+}
+
 struct CasoErlangA {
     const char* nome;
     ObiettiviErlangA obiettivi;
@@ -116,14 +127,11 @@ TEST(PianoOperatori, OgniIntervalloEQuelloDellaRicercaSingolaDiErlangA) {
     const LivelloRichiesto ottantaVenti{.quota = 0.8, .soglia = 20.0, .suRisposte = false};
     const LivelloRichiesto suRisposte{.quota = 0.9, .soglia = 15.0, .suRisposte = true};
     const std::vector<CasoErlangA> casi{
-        {"80/20, abbandoni 5 %", {.livello = ottantaVenti, .abbandonoMassimo = 0.05}, std::nullopt},
+        {"80/20, abbandoni 5 %", obiettiviA(ottantaVenti, std::nullopt, 0.05), std::nullopt},
         {"90/15 sulle risposte, abbandoni 3 %, occupazione 85 %",
-         {.livello = suRisposte, .abbandonoMassimo = 0.03, .occupazioneMassima = 0.85},
-         std::nullopt},
-        {"ASA 15 s, abbandoni 4 %, livello entro 30 s",
-         {.asaMassima = 15.0, .abbandonoMassimo = 0.04},
-         30.0},
-        {"abbandoni 2 %", {.abbandonoMassimo = 0.02}, std::nullopt},
+         obiettiviA(suRisposte, std::nullopt, 0.03, 0.85), std::nullopt},
+        {"ASA 15 s, abbandoni 4 %, livello entro 30 s", obiettiviA(std::nullopt, 15.0, 0.04), 30.0},
+        {"abbandoni 2 %", obiettiviA(std::nullopt, std::nullopt, 0.02), std::nullopt},
     };
     RichiestaPiano richiesta = giornata();
     for (std::size_t i = 0; i < richiesta.intervalli.size(); ++i) {
@@ -181,7 +189,7 @@ TEST(PianoOperatori, UnIntervalloSenzaRispostaDiErlangAENominato) {
     richiesta.durataIntervallo = mezzOra;
     richiesta.intervalli = {{0, 0.0, 180.0, 60.0}, {0, 10.0, 180.0, 60.0}};
     try {
-        CalcolaPiano(richiesta, ModelloErlangA({.asaMassima = 0.0, .abbandonoMassimo = 0.05}));
+        CalcolaPiano(richiesta, ModelloErlangA(obiettiviA(std::nullopt, 0.0, 0.05)));
         ADD_FAILURE() << "nessun errore";
     } catch (const ErrorePiano& errore) {
         EXPECT_EQ(errore.motivo(), MotivoErrorePiano::obiettivoIrraggiungibile);
