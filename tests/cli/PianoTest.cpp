@@ -593,7 +593,7 @@ TEST_F(Piano, OgniErroreConIlSuoStato) {
          "uso",
          "--abbandono-max vale per il modello con abbandono (Erlang A), che chiede la pazienza "
          "dei chiamanti: --pazienza DURATA o una colonna pazienza"},
-        {{"piano", "--livello", "80/20", "--livello-su", "offerte", "non-esiste.csv"},
+        {{"piano", "--livello", "80/20", "--livello-su", "offerte", "-"},
          buono,
          2,
          "uso",
@@ -612,7 +612,7 @@ TEST_F(Piano, OgniErroreConIlSuoStato) {
          "valore",
          "riga 3, colonna pazienza: con pazienza 0 nessuno attende (e' erlang-b); serve una "
          "pazienza maggiore di zero"},
-        {{"piano", "--livello", "80/20", "-"},
+        {{"piano", "--livello", "80/20", "--abbandono-max", "5%", "-"},
          "inizio,chiamate,durata_media_s,pazienza\n08:00,10,180,60s\n08:30,12,180,\n",
          1,
          "valore",

@@ -240,7 +240,7 @@ std::string obiettiviInBreve(const ModelloLetto& m) {
 
 // The file as read: with the checks of form of Erlang C deferred when no --pazienza says
 // the model, since a patience column may still make it Erlang A; an unreadable file is then
-// second to a fault of form.
+// second to a fault of form of Erlang C, and first to one of Erlang A's options.
 struct PrevisioneLetta {
     Previsione previsione;
     bool erlangA = false;
@@ -249,10 +249,14 @@ struct PrevisioneLetta {
 PrevisioneLetta leggiConModello(const OpzioniSottocomando& opzioni, std::istream& ingresso,
                                 const RegolePrevisione& regole) {
     const bool conPazienza = opzioni.data(Opzione::pazienza);
+    // Erlang A's own options ask for the patience the file may hold: its faults, such as a
+    // patience on some rows only, come first.
+    const bool opzioniErlangA =
+        opzioni.data(Opzione::abbandonoMax) || opzioni.data(Opzione::livelloSu);
     std::exception_ptr erroreErlangC;
     if (conPazienza) {
         controllaObiettiviErlangA(opzioni);
-    } else {
+    } else if (!opzioniErlangA) {
         try {
             controllaObiettivoErlangC(opzioni);
         } catch (const ErroreUsoSottocomando&) {
@@ -275,6 +279,8 @@ PrevisioneLetta leggiConModello(const OpzioniSottocomando& opzioni, std::istream
         controllaObiettiviErlangA(opzioni);
     } else if (erroreErlangC) {
         std::rethrow_exception(erroreErlangC);
+    } else if (!letta.erlangA && opzioniErlangA) {
+        controllaObiettivoErlangC(opzioni);
     }
     if (letta.erlangA) {
         controllaPazienze(letta.previsione);
