@@ -9,9 +9,13 @@
 //   - Every interval's agents are a whole number >= 0: 0 exactly without calls, more than the
 //     traffic with any; service level and occupancy in [0, 1]; the totals add up, their peak
 //     is the first of the most agents.
+//   - With a patience on its rows, the same plan with Erlang A (80/20 and at most 5 % hanging
+//     up): agents >= 1 with calls and 0 without, abandonment within the target, the totals'
+//     abandonment in [0, 1].
 //   - vantrelo-calc piano --json reading it from standard input writes exactly one JSON
 //     object on one line, with a status among those its help lists (0, 1 and 2), and every
-//     interval's "operatori" a whole number >= 0.
+//     interval's "operatori" a whole number >= 0; so does the same with --pazienza 60s and
+//     --abbandono-max 5% (Erlang A).
 // Input: the file's bytes, as they are.
 
 #include "Verifica.h"
@@ -19,6 +23,7 @@
 #include "erlang/RicercheErlang.h"
 #include "lettura/previsione/LetturaPrevisione.h"
 #include "piano/ErrorePiano.h"
+#include "piano/ModelloErlangA.h"
 #include "piano/ModelloErlangC.h"
 #include "piano/PianoOperatori.h"
 #include "sottocomandi/EsecuzioneSottocomandi.h"
@@ -31,6 +36,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace vantrelo;
 using namespace vantrelo::fuzz;
@@ -129,6 +135,42 @@ void verificaPiano(const Previsione& previsione) {
              [] { return std::string("i totali non tornano"); });
 }
 
+// Erlang A on the rows' patiences, where each is one erlang-a would take (above 0, at most
+// 1e250 times the handling time, as piano checks them before asking).
+void verificaPianoErlangA(const Previsione& previsione) {
+    for (const auto& riga : previsione.righe) {
+        if (!riga.pazienza || !(*riga.pazienza > 0.0) ||
+            !(*riga.pazienza / riga.durataMedia <= 1e250)) {
+            return;
+        }
+    }
+    ObiettiviErlangA obiettivi;
+    obiettivi.livello = LivelloRichiesto{.quota = 0.8, .soglia = 20.0, .suRisposte = false};
+    obiettivi.abbandonoMassimo = 0.05;
+    Piano piano;
+    try {
+        piano = CalcolaPiano(RichiestaDi(previsione, 0.3), ModelloErlangA(obiettivi));
+    } catch (const ErrorePiano&) {
+        // No N up to the search's limit may meet it at a traffic near 1e9 erlangs: allowed.
+        return;
+    }
+    for (std::size_t i = 0; i < piano.righe.size(); ++i) {
+        const RigaPiano& riga = piano.righe[i];
+        const double chiamate = previsione.righe[i].chiamate;
+        Verifica(
+            (chiamate == 0.0) == (riga.operatori == 0) &&
+                (!riga.risposta || (riga.risposta->abbandono && *riga.risposta->abbandono >= 0.0 &&
+                                    *riga.risposta->abbandono <= 0.05)),
+            [&] {
+                return "Erlang A alla riga " + std::to_string(previsione.righe[i].riga) + ": " +
+                       std::to_string(riga.operatori) + " operatori";
+            });
+    }
+    const auto& abbandono = piano.totali.abbandono;
+    Verifica(!abbandono || (*abbandono >= 0.0 && *abbandono <= 1.0),
+             [] { return std::string("l'abbandono dei totali fuori da [0, 1]"); });
+}
+
 void leggi(std::string_view testo, const RegolePrevisione& regole) {
     std::optional<Previsione> previsione;
     try {
@@ -139,16 +181,15 @@ void leggi(std::string_view testo, const RegolePrevisione& regole) {
     }
     verificaPrevisione(*previsione);
     verificaPiano(*previsione);
+    verificaPianoErlangA(*previsione);
 }
 
 // The command as main runs it, the forecast on standard input.
-void comando(std::string_view testo) {
+void comando(std::string_view testo, const std::vector<std::string>& parole) {
     std::istringstream ingresso{std::string(testo)};
     std::ostringstream uscita;
     std::ostringstream errori;
-    const int stato =
-        EseguiSottocomando({"piano", "--json", "--livello", "80/20", "--riduzione", "30%", "-"},
-                           ingresso, uscita, errori, 80);
+    const int stato = EseguiSottocomando(parole, ingresso, uscita, errori, 80);
     const std::string scritto = uscita.str();
     Verifica(stato == 0 || stato == 1 || stato == 2,
              [&] { return "stato " + std::to_string(stato); });
@@ -173,6 +214,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     const std::string_view testo(reinterpret_cast<const char*>(dati), dimensione);
     leggi(testo, {});
     leggi(testo, {900.0, 180.0, std::nullopt});
-    comando(testo);
+    comando(testo, {"piano", "--json", "--livello", "80/20", "--riduzione", "30%", "-"});
+    comando(testo, {"piano", "--json", "--livello", "80/20", "--abbandono-max", "5%", "--pazienza",
+                    "60s", "-"});
     return 0;
 }

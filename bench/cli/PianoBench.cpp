@@ -1,5 +1,6 @@
 #include "erlang/RicercheErlang.h"
 #include "lettura/previsione/LetturaPrevisione.h"
+#include "piano/ModelloErlangA.h"
 #include "piano/ModelloErlangC.h"
 #include "piano/PianoOperatori.h"
 
@@ -48,6 +49,21 @@ std::string previsione(int giorni) {
 
 const ObiettivoAttesa ottantaVenti{TipoObiettivo::livelloServizio, 0.8, 20.0, 0.0, {}};
 
+// Erlang A's question: 80/20 over the offered calls and at most 5 % hanging up, with callers
+// who wait 60 s on average (--pazienza 60s for every row).
+ObiettiviErlangA ottantaVentiAbbandoni() {
+    ObiettiviErlangA obiettivi;
+    obiettivi.livello = LivelloRichiesto{.quota = 0.8, .soglia = 20.0, .suRisposte = false};
+    obiettivi.abbandonoMassimo = 0.05;
+    return obiettivi;
+}
+
+RegolePrevisione conPazienza() {
+    RegolePrevisione regole;
+    regole.pazienza = 60.0;
+    return regole;
+}
+
 } // namespace
 
 // The reading alone: 672 rows for a week, 35,040 for a year.
@@ -84,5 +100,28 @@ void PrevisioneEPianoGiorni(benchmark::State& stato) {
     stato.SetItemsProcessed(stato.iterations() * stato.range(0) * 96);
 }
 BENCHMARK(PrevisioneEPianoGiorni)->Arg(7)->Arg(365)->Unit(benchmark::kMillisecond);
+
+// The same with Erlang A: the plan alone, and the file's text to the totals.
+void PianoErlangAGiorni(benchmark::State& stato) {
+    const RichiestaPiano richiesta = RichiestaDi(
+        LeggiPrevisione(previsione(static_cast<int>(stato.range(0))), conPazienza()), 0.3);
+    const ModelloErlangA modello(ottantaVentiAbbandoni());
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(CalcolaPiano(richiesta, modello));
+    }
+    stato.SetItemsProcessed(stato.iterations() * stato.range(0) * 96);
+}
+BENCHMARK(PianoErlangAGiorni)->Arg(7)->Unit(benchmark::kMillisecond);
+
+void PrevisioneEPianoErlangAGiorni(benchmark::State& stato) {
+    const std::string testo = previsione(static_cast<int>(stato.range(0)));
+    const ModelloErlangA modello(ottantaVentiAbbandoni());
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(
+            CalcolaPiano(RichiestaDi(LeggiPrevisione(testo, conPazienza()), 0.3), modello));
+    }
+    stato.SetItemsProcessed(stato.iterations() * stato.range(0) * 96);
+}
+BENCHMARK(PrevisioneEPianoErlangAGiorni)->Arg(7)->Unit(benchmark::kMillisecond);
 
 } // namespace vantrelo

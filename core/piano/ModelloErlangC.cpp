@@ -7,10 +7,12 @@ std::optional<RispostaIntervallo> ModelloErlangC::rispondi(const DomandaInterval
     obiettivo.durataMedia = domanda.durataMedia;
     // The occupancy on the traffic as typed; where its exact quotient is beyond what the
     // comparison holds, on the double's shortest decimal, as for a traffic typed as such.
-    auto trovati = domanda.trafficoDigitato
-                       ? CercaAgentiErlangC(domanda.traffico, obiettivo, *domanda.trafficoDigitato)
-                       : std::nullopt;
-    if (!trovati) {
+    auto trovati =
+        CercaSulTraffico(domanda, [&](double traffico, const QuozienteDecimali* digitato) {
+            return digitato ? CercaAgentiErlangC(traffico, obiettivo, *digitato)
+                            : CercaAgentiErlangC(traffico, obiettivo);
+        });
+    if (!trovati && domanda.trafficoDigitato) {
         trovati = CercaAgentiErlangC(domanda.traffico, obiettivo);
     }
     if (!trovati) {

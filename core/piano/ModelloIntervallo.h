@@ -51,4 +51,13 @@ public:
     virtual bool livelloSuRisposte() const { return false; }
 };
 
+// A model's search on the interval's traffic: on the traffic as typed where it is known, else
+// on its double, as the one-interval subcommands ask it. `cerca(traffico, digitato)` takes
+// the typed quotient or nullptr.
+template <typename Cerca>
+auto CercaSulTraffico(const DomandaIntervallo& domanda, const Cerca& cerca) {
+    return domanda.trafficoDigitato ? cerca(domanda.traffico, &*domanda.trafficoDigitato)
+                                    : cerca(domanda.traffico, nullptr);
+}
+
 } // namespace vantrelo

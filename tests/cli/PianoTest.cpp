@@ -1,10 +1,12 @@
 #include "EsecuzioneProgramma.h"
 #include "sottocomandi/EsecuzioneSottocomandi.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -150,6 +152,209 @@ TEST_F(Piano, OgniIntervalloEQuelloDiErlangC) {
             EXPECT_EQ(intervallo.at("operatori"), json(dagliArrivi, {}).at("operatori"));
         }
     }
+}
+
+// The same day with each interval's patience, in seconds in the header.
+const std::string giornataConPazienza = "inizio;chiamate;durata_media_s;pazienza_s\n"
+                                        "08:00;20;180;120\n"
+                                        "08:30;45;180;90\n"
+                                        "09:00;80;200;60\n"
+                                        "09:30;110;200;45\n"
+                                        "10:00;125;210;40\n"
+                                        "10:30;120;210;40\n"
+                                        "11:00;95;200;60\n"
+                                        "11:30;70;190;75\n"
+                                        "12:00;40,5;180;90\n"
+                                        "12:30;0;180;90\n"
+                                        "14:00;60;190;100\n"
+                                        "14:30;85;200;1200\n";
+
+// A number as the shortest text that reads back as the same double, for an option.
+std::string tutteLeCifre(double valore) {
+    std::ostringstream testo;
+    testo.precision(17);
+    testo << valore;
+    return testo.str();
+}
+
+// Each interval's answer is erlang-a's for the same traffic and patience, every field to the
+// last bit, with the patience of --pazienza or of the file's column; and from the arrivals,
+// as a planner would ask it, the same agents.
+TEST_F(Piano, OgniIntervalloEQuelloDiErlangA) {
+    struct Obiettivo {
+        Argomenti opzioni;
+        std::optional<std::string> soglia; // the T of the service level reported
+        bool suRisposte = false;
+    };
+    const std::vector<Obiettivo> obiettivi{
+        {{"--livello", "80/20", "--abbandono-max", "5%", "--riduzione", "30%"}, "20s"},
+        {{"--asa", "15s", "--abbandono-max", "4%", "--soglia", "30s"}, "30s"},
+        {{"--livello", "90/15", "--livello-su", "risposte", "--abbandono-max", "3%",
+          "--occupazione-max", "85%"},
+         "15s",
+         true},
+        {{"--abbandono-max", "2%"}, std::nullopt},
+        {{"--livello", "80/20", "--asa", "20s", "--abbandono-max", "5%"}, "20s"},
+    };
+    struct Previsione {
+        std::string testo;
+        std::optional<std::string> pazienza; // --pazienza, else the column's
+    };
+    const std::vector<Previsione> previsioni{{giornata, "90s"}, {giornataConPazienza, {}}};
+    for (const auto& previsione : previsioni) {
+        const auto righe = RigheDi(previsione.testo);
+        for (const auto& obiettivo : obiettivi) {
+            SCOPED_TRACE(obiettivo.opzioni[0] + " " + obiettivo.opzioni[1] + " " +
+                         previsione.pazienza.value_or("colonna"));
+            Argomenti parole{"piano", "-"};
+            parole.insert(parole.end(), obiettivo.opzioni.begin(), obiettivo.opzioni.end());
+            if (previsione.pazienza) {
+                parole.insert(parole.end(), {"--pazienza", *previsione.pazienza});
+            }
+            const Json piano = json(parole, previsione.testo);
+            EXPECT_EQ(piano.at("modello"), "erlang-a");
+            ASSERT_EQ(piano.at("intervalli").size(), 12U);
+            for (std::size_t i = 0; i < 12; ++i) {
+                const Json& intervallo = piano.at("intervalli").at(i);
+                SCOPED_TRACE(intervallo.at("inizio").get<std::string>());
+                const double chiamate = intervallo.at("chiamate").get<double>();
+                if (chiamate == 0.0) {
+                    EXPECT_EQ(intervallo.at("operatori"), 0);
+                    EXPECT_TRUE(intervallo.at("abbandono").is_null());
+                    EXPECT_TRUE(intervallo.at("asa_secondi").is_null());
+                    continue;
+                }
+                const double durata = intervallo.at("traffico").get<double>() * 1800.0 / chiamate;
+                const std::string aht = std::to_string(std::lround(durata)) + "s";
+                // The row's patience: the last field of the column's file.
+                const std::string& riga = righe.at(i + 1);
+                const std::string pazienza =
+                    previsione.pazienza.value_or(riga.substr(riga.rfind(';') + 1) + "s");
+                const Argomenti comune{"--durata-media", aht, "--pazienza", pazienza};
+                Argomenti domanda{"erlang-a", "--traffico",
+                                  tutteLeCifre(intervallo.at("traffico").get<double>())};
+                domanda.insert(domanda.end(), comune.begin(), comune.end());
+                domanda.insert(domanda.end(), obiettivo.opzioni.begin(), obiettivo.opzioni.end());
+                const Json a = json(domanda, {});
+                EXPECT_EQ(intervallo.at("operatori"), a.at("operatori"));
+                EXPECT_EQ(intervallo.at("asa_secondi"), a.at("asa_secondi"));
+                EXPECT_EQ(intervallo.at("occupazione"), a.at("occupazione"));
+                EXPECT_EQ(intervallo.at("abbandono"), a.at("abbandono"));
+                if (a.contains("operatori_in_turno")) {
+                    EXPECT_EQ(intervallo.at("operatori_in_turno"), a.at("operatori_in_turno"));
+                }
+                if (obiettivo.soglia) {
+                    // The service level within T at the agents found, as erlang-a measures it
+                    // for N given, over the calls --livello-su names.
+                    Argomenti misura{"erlang-a",
+                                     "--traffico",
+                                     domanda[2],
+                                     "--operatori",
+                                     intervallo.at("operatori").dump(),
+                                     "--soglia",
+                                     *obiettivo.soglia};
+                    misura.insert(misura.end(), comune.begin(), comune.end());
+                    EXPECT_EQ(intervallo.at("livello_servizio"),
+                              json(misura, {})
+                                  .at(obiettivo.suRisposte ? "livello_servizio_risposte"
+                                                           : "livello_servizio"));
+                } else {
+                    EXPECT_FALSE(intervallo.contains("livello_servizio"));
+                }
+                // calls x 60 / 30 minutes an hour.
+                Argomenti dagliArrivi{"erlang-a", "--arrivi", tutteLeCifre(chiamate * 2.0)};
+                dagliArrivi.insert(dagliArrivi.end(), comune.begin(), comune.end());
+                dagliArrivi.insert(dagliArrivi.end(), obiettivo.opzioni.begin(),
+                                   obiettivo.opzioni.end());
+                EXPECT_EQ(intervallo.at("operatori"), json(dagliArrivi, {}).at("operatori"));
+            }
+        }
+    }
+}
+
+// The totals of Erlang A, worked out from the intervals' own answers: the abandonment
+// weighted by the calls, the ASA by the answered calls, the service level by the calls or,
+// with --livello-su risposte, by the answered calls.
+TEST_F(Piano, ITotaliDiErlangA) {
+    for (const bool suRisposte : {false, true}) {
+        SCOPED_TRACE(suRisposte ? "risposte" : "offerte");
+        Argomenti parole{"piano", "--livello", "80/20", "--abbandono-max", "4%", "-"};
+        if (suRisposte) {
+            parole.insert(parole.end(), {"--livello-su", "risposte"});
+        }
+        const Json documento = json(parole, giornataConPazienza);
+        double chiamate = 0.0;
+        double risposte = 0.0;
+        double pesiLivello = 0.0;
+        double livello = 0.0;
+        double attesa = 0.0;
+        double abbandono = 0.0;
+        double agenti = 0.0;
+        for (const auto& i : documento.at("intervalli")) {
+            const double c = i.at("chiamate").get<double>();
+            chiamate += c;
+            agenti += i.at("operatori").get<double>();
+            if (c > 0.0) {
+                const double p = i.at("abbandono").get<double>();
+                const double r = c * (1.0 - p);
+                risposte += r;
+                abbandono += c * p;
+                attesa += r * i.at("asa_secondi").get<double>();
+                const double peso = suRisposte ? r : c;
+                pesiLivello += peso;
+                livello += peso * i.at("livello_servizio").get<double>();
+            }
+        }
+        const Json& t = documento.at("totali");
+        EXPECT_EQ(t.at("chiamate"), 850.5);
+        EXPECT_EQ(t.at("ore_operatore").get<double>(), agenti / 2.0);
+        EXPECT_NEAR(t.at("abbandono").get<double>(), abbandono / chiamate, 1e-15);
+        EXPECT_NEAR(t.at("asa_secondi").get<double>(), attesa / risposte, 1e-13);
+        EXPECT_NEAR(t.at("livello_servizio").get<double>(), livello / pesiLivello, 1e-15);
+        EXPECT_GT(t.at("abbandono").get<double>(), 0.0);
+        EXPECT_LE(t.at("abbandono").get<double>(), 0.04);
+    }
+    // The two weightings differ on this day: the test above tells them apart.
+    const Json offerte =
+        json({"piano", "--livello", "80/20", "--abbandono-max", "4%", "-"}, giornataConPazienza);
+    const Json risposte = json(
+        {"piano", "--livello", "80/20", "--abbandono-max", "4%", "--livello-su", "risposte", "-"},
+        giornataConPazienza);
+    EXPECT_NE(offerte.at("totali").at("livello_servizio"),
+              risposte.at("totali").at("livello_servizio"));
+}
+
+// Erlang A's forms: the column abbandono in text, CSV and JSON, the steps that name the model.
+TEST_F(Piano, LeFormeDiErlangA) {
+    const Argomenti obiettivo{"--livello", "80/20", "--abbandono-max", "5%", "--pazienza", "90s"};
+    const auto parole = [&](Argomenti prima) {
+        prima.insert(prima.begin(), "piano");
+        prima.insert(prima.end(), obiettivo.begin(), obiettivo.end());
+        prima.emplace_back("-");
+        return prima;
+    };
+    const Esito testo = esegui(parole({}), giornata);
+    ASSERT_EQ(testo.stato, 0) << testo.errori;
+    EXPECT_EQ(RigheDi(testo.uscita).front(),
+              "modello\t= Erlang A (chi attende puo' riagganciare), per ogni intervallo il minimo "
+              "N >= 1 che raggiunge ogni obiettivo");
+    EXPECT_NE(testo.uscita.find("pazienza media\t= 90 s (--pazienza)"), std::string::npos);
+    EXPECT_NE(testo.uscita.find("obiettivo\t= abbandoni P(Ab) <= 0.05"), std::string::npos);
+    EXPECT_NE(testo.uscita.find("  occupazione      abbandono"), std::string::npos) << testo.uscita;
+    EXPECT_NE(testo.uscita.find("\nabbandoni, pesati sulle chiamate\t= 0."), std::string::npos);
+    const Esito csv = esegui(parole({"--csv"}), giornata);
+    ASSERT_EQ(csv.stato, 0) << csv.errori;
+    const auto righeCsv = RigheDi(csv.uscita);
+    EXPECT_EQ(righeCsv[0], "inizio,chiamate,traffico,operatori,livello_servizio,asa_secondi,"
+                           "occupazione,abbandono");
+    EXPECT_EQ(righeCsv[10], "12:30,0,0,0,,,,");
+    const Json documento = json(parole({}), giornata);
+    EXPECT_EQ(documento.at("grandezze").at("pazienza_secondi"), 90.0);
+    EXPECT_EQ(documento.at("grandezze").at("abbandono_max"), 0.05);
+    EXPECT_EQ(documento.at("grandezze").at("livello_su"), "offerte");
+    const Json& riga = documento.at("intervalli").at(4);
+    EXPECT_GT(riga.at("abbandono").get<double>(), 0.0);
+    EXPECT_LE(riga.at("abbandono").get<double>(), 0.05);
 }
 
 // The occupancy on the traffic as typed, as erlang-c decides it for that traffic written out:
@@ -343,12 +548,87 @@ TEST_F(Piano, OgniErroreConIlSuoStato) {
          "valore",
          "riga 2 ('08:00'): --asa: un'attesa media di 0 s non si raggiunge con nessun numero di "
          "operatori: qualche chiamata attende sempre; serve un'ASA maggiore di zero"},
-        {{"piano", "--livello", "80/20", "-"},
+        // Erlang A's rules, as erlang-a's, with the patience of the option or of the file.
+        {{"piano", "--pazienza", "60s", "--asa", "20s", "-"},
+         buono,
+         2,
+         "uso",
+         "--asa misura solo le chiamate con risposta, e lo si raggiunge lasciando riagganciare "
+         "chi attende (con A = 10, durata 180 s e pazienza 60 s, --asa 15s vale con 8 operatori "
+         "mentre il 28 % riaggancia): serve anche --abbandono-max X"},
+        {{"piano", "--asa", "20s", "-"},
          "inizio,chiamate,durata_media_s,pazienza_s\n08:00,10,180,60\n08:30,12,180,60\n",
+         2,
+         "uso",
+         "--asa misura solo le chiamate con risposta, e lo si raggiunge lasciando riagganciare "
+         "chi attende (con A = 10, durata 180 s e pazienza 60 s, --asa 15s vale con 8 operatori "
+         "mentre il 28 % riaggancia): serve anche --abbandono-max X"},
+        {{"piano", "--pazienza", "60s", "--livello", "80/20", "--livello-su", "risposte", "-"},
+         buono,
+         2,
+         "uso",
+         "--livello-su risposte misura solo le chiamate con risposta, e lo si raggiunge "
+         "lasciando riagganciare chi attende (con A = 10, durata 180 s e pazienza 60 s, --asa "
+         "15s vale con 8 operatori mentre il 28 % riaggancia): serve anche --abbandono-max X"},
+        {{"piano", "--pazienza", "60s", "--livello", "80/20", "--livello-su", "tutte", "-"},
+         buono,
+         2,
+         "uso",
+         "valore non valido per --livello-su: 'tutte' (serve \"offerte\" o \"risposte\")"},
+        {{"piano", "--pazienza", "60s", "--livello-su", "offerte", "--abbandono-max", "5%", "-"},
+         buono,
+         2,
+         "uso",
+         "--livello-su dice su quali chiamate si misura --livello P/T: senza --livello non "
+         "serve"},
+        {{"piano", "--pazienza", "60s", "-"},
+         buono,
+         2,
+         "uso",
+         "serve un obiettivo per ogni intervallo: --livello P/T, --asa T (con --abbandono-max), "
+         "--abbandono-max X o --occupazione-max X"},
+        {{"piano", "--abbandono-max", "5%", "-"},
+         buono,
+         2,
+         "uso",
+         "--abbandono-max vale per il modello con abbandono (Erlang A), che chiede la pazienza "
+         "dei chiamanti: --pazienza DURATA o una colonna pazienza"},
+        {{"piano", "--livello", "80/20", "--livello-su", "offerte", "-"},
+         buono,
+         2,
+         "uso",
+         "--livello-su vale per il modello con abbandono (Erlang A), che chiede la pazienza dei "
+         "chiamanti: --pazienza DURATA o una colonna pazienza"},
+        {{"piano", "--pazienza", "0s", "--livello", "80/20", "-"},
+         buono,
          1,
          "valore",
-         "riga 2, colonna pazienza: la pazienza chiede il modello con abbandono (Erlang A), che "
-         "piano non calcola ancora; per Erlang C togli la colonna o lasciala vuota"},
+         "--pazienza: '0s' non e' ammesso: con pazienza 0 nessuno attende e tutte le chiamate "
+         "che trovano gli operatori occupati vanno perse (e' erlang-b); serve una pazienza "
+         "maggiore di zero"},
+        {{"piano", "--livello", "80/20", "-"},
+         "inizio,chiamate,durata_media_s,pazienza_s\n08:00,10,180,60\n08:30,12,180,0\n",
+         1,
+         "valore",
+         "riga 3, colonna pazienza: con pazienza 0 nessuno attende (e' erlang-b); serve una "
+         "pazienza maggiore di zero"},
+        {{"piano", "--livello", "80/20", "--abbandono-max", "5%", "-"},
+         "inizio,chiamate,durata_media_s,pazienza\n08:00,10,180,60s\n08:30,12,180,\n",
+         1,
+         "valore",
+         "riga 3, colonna pazienza: manca il valore, ma la riga 2 ha la pazienza: un piano ha un "
+         "solo modello; scrivila in ogni riga o dai --pazienza DURATA per le righe senza"},
+        {{"piano", "--livello", "80/20", "-"},
+         "inizio,chiamate,durata_media_s,pazienza\n08:00,10,180,60\n",
+         1,
+         "valore",
+         ""},
+        {{"piano", "--pazienza", "60s", "--asa", "0s", "--abbandono-max", "5%", "-"},
+         buono,
+         1,
+         "valore",
+         "riga 2 ('08:00'): --asa: un'attesa media di 0 s non si raggiunge con nessun numero di "
+         "operatori: qualche chiamata attende sempre; serve un'ASA maggiore di zero"},
         {{"piano", "--livello", "80/20", "non-esiste.csv"},
          buono,
          1,

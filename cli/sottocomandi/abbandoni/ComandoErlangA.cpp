@@ -24,11 +24,6 @@ namespace {
 
 enum class Domanda { misure, operatori, traffico };
 
-bool haObiettivo(const OpzioniSottocomando& opzioni) {
-    return opzioni.data(Opzione::livello) || opzioni.data(Opzione::asa) ||
-           opzioni.data(Opzione::abbandonoMax) || opzioni.data(Opzione::occupazioneMax);
-}
-
 // The question the options ask, from which of them are given, before any value is read.
 Domanda domandaDi(const OpzioniSottocomando& opzioni) {
     if (!opzioni.valori.empty()) {
@@ -48,17 +43,9 @@ Domanda domandaDi(const OpzioniSottocomando& opzioni) {
             "prima di riagganciare (si stima come E[W] / P(Ab), l'attesa media sul totale "
             "delle chiamate diviso la frazione che riaggancia)");
     }
-    const bool livello = opzioni.data(Opzione::livello);
-    if (opzioni.data(Opzione::livelloSu) && !livello) {
-        throw ErroreUsoSottocomando("--livello-su dice su quali chiamate si misura --livello P/T: "
-                                    "senza --livello non serve");
-    }
-    const bool suRisposte = LivelloSuRisposte(opzioni);
-    if (livello && opzioni.data(Opzione::soglia)) {
-        throw ErroreUsoSottocomando("--livello P/T ha gia' la sua soglia T: --soglia non serve");
-    }
+    ControllaObiettiviErlangA(opzioni);
     const bool operatori = opzioni.data(Opzione::operatori);
-    const bool obiettivo = haObiettivo(opzioni);
+    const bool obiettivo = HaObiettivoErlangA(opzioni);
     Domanda domanda = Domanda::misure;
     if (traffico && operatori && !obiettivo) {
         domanda = Domanda::misure;
@@ -72,17 +59,6 @@ Domanda domandaDi(const OpzioniSottocomando& opzioni) {
             "traffico e uno o piu' obiettivi (--livello, --asa, --abbandono-max, "
             "--occupazione-max) per gli operatori; --operatori e gli obiettivi per il traffico; "
             "sempre con --durata-media e --pazienza");
-    }
-    // Callers who hang up leave the queue short: without a bound on them, a target on the
-    // answered calls alone is met by letting them go.
-    if ((opzioni.data(Opzione::asa) || suRisposte) && !opzioni.data(Opzione::abbandonoMax)) {
-        throw ErroreUsoSottocomando(
-            (opzioni.data(Opzione::asa)
-                 ? std::string(NomeOpzione(Opzione::asa))
-                 : std::string(NomeOpzione(Opzione::livelloSu)) + " risposte") +
-            " misura solo le chiamate con risposta, e lo si raggiunge lasciando riagganciare "
-            "chi attende (con A = 10, durata 180 s e pazienza 60 s, --asa 15s vale con 8 "
-            "operatori mentre il 28 % riaggancia): serve anche --abbandono-max X");
     }
     return domanda;
 }
@@ -101,6 +77,7 @@ Richiesta leggiRichiesta(const OpzioniSottocomando& opzioni) {
     Richiesta r;
     r.offerto = LeggiTrafficoOfferto(opzioni);
     r.pazienza = LeggiPazienza(*opzioni.valore(Opzione::pazienza), *r.offerto.durataSecondi);
+    r.obiettivi = LeggiObiettiviErlangA(opzioni);
     r.obiettivi.durataMedia = *r.offerto.durataSecondi;
     r.obiettivi.pazienza = r.pazienza;
     if (const auto& operatori = opzioni.valore(Opzione::operatori)) {
@@ -110,29 +87,12 @@ Richiesta leggiRichiesta(const OpzioniSottocomando& opzioni) {
         r.soglia = LeggiDurata(*soglia, NomeOpzione(Opzione::soglia));
     }
     if (const auto& livello = opzioni.valore(Opzione::livello)) {
-        const ObiettivoLivello letto = LeggiLivelloServizio(*livello);
-        r.soglia = letto.secondi;
-        r.obiettivi.livello = LivelloRichiesto{.quota = letto.frazione,
-                                               .soglia = letto.secondi,
-                                               .suRisposte = LivelloSuRisposte(opzioni)};
-    }
-    if (const auto& asa = opzioni.valore(Opzione::asa)) {
-        r.obiettivi.asaMassima = LeggiDurata(*asa, NomeOpzione(Opzione::asa));
-    }
-    if (const auto& abbandono = opzioni.valore(Opzione::abbandonoMax)) {
-        r.obiettivi.abbandonoMassimo = LeggiAbbandonoMassimo(*abbandono);
-    }
-    if (const auto& occupazione = opzioni.valore(Opzione::occupazioneMax)) {
-        r.obiettivi.occupazioneMassima = LeggiOccupazioneMassima(*occupazione);
+        r.soglia = LeggiLivelloServizio(*livello).secondi;
     }
     if (const auto& riduzione = opzioni.valore(Opzione::riduzione)) {
         r.riduzione = LeggiRiduzione(*riduzione);
     }
     return r;
-}
-
-std::string chiamateDelLivello(const LivelloRichiesto& livello) {
-    return livello.suRisposte ? "sulle chiamate con risposta" : "sulle chiamate offerte";
 }
 
 std::vector<std::string> righeRichiesta(const Richiesta& r) {
@@ -144,22 +104,7 @@ std::vector<std::string> righeRichiesta(const Richiesta& r) {
     if (r.soglia) {
         righe.emplace_back("T\t= " + ScriviSecondi(*r.soglia));
     }
-    const ObiettiviErlangA& o = r.obiettivi;
-    if (o.livello) {
-        righe.emplace_back("obiettivo\t= livello di servizio SL(T) >= " +
-                           ScriviSignificative(o.livello->quota * 100.0) + " % " +
-                           chiamateDelLivello(*o.livello));
-    }
-    if (o.asaMassima) {
-        righe.emplace_back("obiettivo\t= ASA <= " + ScriviSecondi(*o.asaMassima) +
-                           " (chiamate con risposta)");
-    }
-    if (o.abbandonoMassimo) {
-        righe.emplace_back("obiettivo\t= abbandoni P(Ab) <= " + ScriviValore(*o.abbandonoMassimo));
-    }
-    if (o.occupazioneMassima) {
-        righe.emplace_back("obiettivo\t= occupazione <= " + ScriviValore(*o.occupazioneMassima));
-    }
+    RigheObiettiviErlangA(r.obiettivi, righe);
     if (r.riduzione) {
         righe.emplace_back("riduzione S\t= " + ScriviValore(*r.riduzione));
     }
@@ -175,20 +120,7 @@ DocumentoJson jsonRichiesta(const Richiesta& r) {
     if (r.soglia) {
         grandezze["soglia_secondi"] = *r.soglia;
     }
-    const ObiettiviErlangA& o = r.obiettivi;
-    if (o.livello) {
-        grandezze["livello_obiettivo"] = o.livello->quota;
-        grandezze["livello_su"] = o.livello->suRisposte ? "risposte" : "offerte";
-    }
-    if (o.asaMassima) {
-        grandezze["asa_obiettivo_secondi"] = *o.asaMassima;
-    }
-    if (o.abbandonoMassimo) {
-        grandezze["abbandono_max"] = *o.abbandonoMassimo;
-    }
-    if (o.occupazioneMassima) {
-        grandezze["occupazione_max"] = *o.occupazioneMassima;
-    }
+    JsonObiettiviErlangA(r.obiettivi, grandezze);
     if (r.riduzione) {
         grandezze["riduzione"] = *r.riduzione;
     }

@@ -6,8 +6,9 @@ namespace {
 constexpr std::string_view aiutoPiano = R"(
 Il piano del personale di una giornata (o di piu') di intervalli, dalla previsione in CSV
 che esporta il foglio di calcolo o lo strumento del planner. Per ogni intervallo il traffico
-A = chiamate * durata media / durata dell'intervallo, esatto, e la domanda di erlang-c: il
-minimo numero di operatori che raggiunge l'obiettivo; poi i totali. FILE e' il file della
+A = chiamate * durata media / durata dell'intervallo, esatto, e la domanda di erlang-c (o,
+con una pazienza, di erlang-a): il minimo numero di operatori che raggiunge l'obiettivo; poi
+i totali. FILE e' il file della
 previsione, o - per lo standard input.
 
 Il file: una riga di intestazione con i nomi delle colonne (le maiuscole e gli spazi intorno
@@ -22,6 +23,9 @@ non contano), poi una riga per intervallo.
                  colonna (durata_media_s, durata_media_min, durata_media_h) o in ogni
                  valore (180s), mai senza e mai in entrambi; una cella vuota prende
                  --durata-media
+  pazienza       la pazienza media di chi attende, scritta come durata_media
+                 (pazienza_s, o 60s in ogni valore): il modello diventa Erlang A; in
+                 ogni riga, o in alcune e --pazienza per le altre
   le altre colonne non sono lette. Il separatore e' la virgola, il punto e virgola o la
   tabulazione, quello della riga di intestazione; con il punto e virgola o la tabulazione i
   numeri possono avere la virgola decimale (12,5). UTF-8 con o senza BOM, righe CRLF o LF,
@@ -41,12 +45,26 @@ L'obiettivo e le opzioni, come in erlang-c:
                            chiuse (un inizio piu' lontano) sono ammesse, un intervallo che
                            finirebbe dopo l'inizio del successivo no
   DURATA                   un numero con la sua unita': 180s, 3min o 0.05h
+
+Chi riaggancia: con --pazienza DURATA, o la colonna pazienza, il modello e' Erlang A, e
+ogni intervallo e' chiesto come erlang-a --arrivi (chiamate * 60 / minuti) --durata-media
+AHT --pazienza P. Gli obiettivi sono quelli di erlang-a, anche insieme (valgono tutti):
+  --pazienza DURATA        la pazienza media, per le righe senza la loro (60s)
+  --livello P/T, --asa T, --occupazione-max X   come sopra
+  --abbandono-max X        al piu' la frazione X delle chiamate riaggancia: 0.05 o 5%
+  --livello-su offerte|risposte
+                           su quali chiamate si misura --livello (offerte, il
+                           predefinito, o solo quelle con risposta)
+--asa e --livello-su risposte vogliono anche --abbandono-max: altrimenti li si raggiunge
+lasciando riagganciare chi attende. Ogni intervallo ha anche abbandono, e i totali
+l'abbandono pesato sulle chiamate (il livello di servizio, con --livello-su risposte, e'
+pesato sulle chiamate con risposta).
 Un intervallo senza chiamate ha 0 operatori, e livello di servizio, ASA e occupazione
 vuoti; uno con chiamate ne ha almeno 1, e la risposta di erlang-c --traffico A.
 
 Le colonne della risposta: inizio (come e' scritto nel file), chiamate, traffico,
 operatori, operatori_in_turno (con --riduzione), livello_servizio (con --livello, o --asa
-con --soglia), asa_secondi, occupazione.
+con --soglia), asa_secondi, occupazione, abbandono (con Erlang A).
 I totali:
   chiamate                 la somma delle chiamate previste
   ore_operatore            la somma di operatori * durata dell'intervallo, in ore: il
@@ -55,6 +73,8 @@ I totali:
   livello_servizio         il livello di servizio della giornata: la media di quelli degli
                            intervalli, pesata sulle loro chiamate
   asa_secondi              l'attesa media della giornata, pesata sulle chiamate con risposta
+  abbandono                con Erlang A, la frazione delle chiamate che riaggancia, pesata
+                           sulle chiamate
   picco_operatori, picco_inizio
                            il massimo di operatori in un intervallo (non quelli in turno)
                            e il primo intervallo che li vuole
@@ -100,7 +120,7 @@ Forme:
                            la riga dei totali, perche' il foglio di calcolo li sommi; con
                            --virgola il punto e virgola e la virgola decimale
   --json                   un solo oggetto: "esito", "sottocomando", "grandezze",
-                           "passaggi", poi "modello" ("erlang-c"), "intervallo_minuti",
+                           "passaggi", poi "modello" ("erlang-c" o "erlang-a"), "intervallo_minuti",
                            "intervalli" (un oggetto per intervallo, con le colonne qui
                            sopra; null dove non c'e' valore) e "totali" (e "giorni")
   --grafico FILE.svg       accanto alla risposta, il grafico in SVG: gli operatori di ogni
@@ -123,11 +143,13 @@ Stato di uscita:
      un inizio che si ripete o torna indietro, una cella che manca, una durata senza
      unita', un file vuoto, di sola intestazione, non UTF-8 o con un byte NUL, piu' di
      1000000 intervalli, intervalli che si sovrappongono; un valore non ammesso di
-     un'opzione, un obiettivo che nessun numero di operatori raggiunge, un file che -o non
-     puo' scrivere
+     un'opzione, una pazienza di 0 o una pazienza solo in alcune righe senza --pazienza, un
+     obiettivo che nessun numero di operatori raggiunge, un file che -o non puo' scrivere
   2  uso sbagliato: opzione sconosciuta o ripetuta, nessun FILE o piu' di uno, nessun
-     obiettivo o due, --soglia con --livello, --csv con --json, --virgola senza --csv, -o
-     con un file .svg
+     obiettivo o due (con Erlang C), --soglia con --livello, --csv con --json, --virgola
+     senza --csv, -o con un file .svg; --abbandono-max o --livello-su senza una pazienza,
+     --asa o --livello-su risposte senza --abbandono-max, --livello-su senza --livello o
+     con una parola che non e' offerte o risposte
 Con --json anche un errore e' un solo oggetto su stdout:
   {"esito":"errore","sottocomando":"piano","errore":{"tipo":"uso"|"valore"|"file","messaggio":"..."}}
 )";

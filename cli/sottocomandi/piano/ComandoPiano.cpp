@@ -6,8 +6,10 @@
 #include "lettura/LetturaNumero.h"
 #include "lettura/previsione/LetturaPrevisione.h"
 #include "piano/ErrorePiano.h"
+#include "piano/ModelloErlangA.h"
 #include "piano/ModelloErlangC.h"
 #include "piano/PianoOperatori.h"
+#include "sottocomandi/abbandoni/LetturaErlangA.h"
 #include "sottocomandi/erlang/LetturaErlang.h"
 #include "sottocomandi/erlang/ObiettivoErlang.h"
 #include "sottocomandi/piano/TabellaPiano.h"
@@ -16,6 +18,8 @@
 #include "uscita/grafici/GraficoPiano.h"
 #include "uscita/righe/ColonneAllineate.h"
 
+#include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,11 +35,6 @@ void controllaForma(const OpzioniSottocomando& opzioni) {
                  ? std::string("non ne e' stato dato nessuno")
                  : "ne sono stati dati " + std::to_string(opzioni.valori.size())));
     }
-    ControllaObiettivo(opzioni);
-    if (!opzioni.data(Opzione::livello) && !opzioni.data(Opzione::asa)) {
-        throw ErroreUsoSottocomando("serve un obiettivo per ogni intervallo: --livello P/T (per "
-                                    "esempio 80/20) oppure --asa T (per esempio 20s)");
-    }
     RifiutaCsvConJson(opzioni);
     if (opzioni.data(Opzione::virgola) && !opzioni.data(Opzione::csv)) {
         throw ErroreUsoSottocomando("--virgola vale con --csv: da' il punto e virgola e la "
@@ -49,6 +48,50 @@ void controllaForma(const OpzioniSottocomando& opzioni) {
         throw ErroreUsoSottocomando("-o scrive la risposta (testo, CSV o JSON): il grafico va in "
                                     "--grafico " +
                                     *file);
+    }
+}
+
+// The targets' checks of Erlang C: one target, --livello P/T or --asa T, and none of Erlang A's.
+void controllaObiettivoErlangC(const OpzioniSottocomando& opzioni) {
+    for (const Opzione opzione : {Opzione::abbandonoMax, Opzione::livelloSu}) {
+        if (opzioni.data(opzione)) {
+            throw ErroreUsoSottocomando(
+                std::string(NomeOpzione(opzione)) +
+                " vale per il modello con abbandono (Erlang A), che chiede la pazienza dei "
+                "chiamanti: --pazienza DURATA o una colonna pazienza");
+        }
+    }
+    ControllaObiettivo(opzioni);
+    if (!opzioni.data(Opzione::livello) && !opzioni.data(Opzione::asa)) {
+        throw ErroreUsoSottocomando("serve un obiettivo per ogni intervallo: --livello P/T (per "
+                                    "esempio 80/20) oppure --asa T (per esempio 20s)");
+    }
+}
+
+// The targets' checks of Erlang A, as erlang-a's: any set of targets.
+void controllaObiettiviErlangA(const OpzioniSottocomando& opzioni) {
+    ControllaObiettiviErlangA(opzioni);
+    if (!HaObiettivoErlangA(opzioni)) {
+        throw ErroreUsoSottocomando(
+            "serve un obiettivo per ogni intervallo: --livello P/T, --asa T (con "
+            "--abbandono-max), --abbandono-max X o --occupazione-max X");
+    }
+}
+
+// Each row's patience above zero and within erlang-a's bound over its handling time.
+void controllaPazienze(const Previsione& previsione) {
+    for (const auto& riga : previsione.righe) {
+        const double pazienza = *riga.pazienza;
+        if (pazienza == 0.0 || !PazienzaEntroIlRapporto(pazienza, riga.durataMedia)) {
+            throw ErroreConversione(
+                "riga " + std::to_string(riga.riga) + ", colonna pazienza: " +
+                (pazienza == 0.0
+                     ? std::string("con pazienza 0 nessuno attende (e' erlang-b); "
+                                   "serve una pazienza maggiore di zero")
+                     : "piu' di " + ScriviSignificative(rapportoMassimoPazienza) +
+                           " volte la durata media di " + ScriviSecondi(riga.durataMedia) +
+                           "; serve una pazienza minore"));
+        }
     }
 }
 
@@ -76,6 +119,9 @@ RegolePrevisione regoleDi(const OpzioniSottocomando& opzioni) {
             *durata, Opzione::durataMedia,
             "una chiamata di durata 0 non occupa nessuno; serve una durata maggiore di zero");
     }
+    if (const auto& pazienza = opzioni.valore(Opzione::pazienza)) {
+        regole.pazienza = LeggiPazienza(*pazienza);
+    }
     return regole;
 }
 
@@ -86,10 +132,33 @@ std::string scriviIntervallo(double secondi) {
                : ScriviSecondi(secondi);
 }
 
-std::vector<std::string> passaggiDi(const Previsione& p, const ObiettivoLetto& letto,
+// The model and its targets as read: Erlang C's one, or Erlang A's set.
+struct ModelloLetto {
+    ObiettivoLetto letto;
+    std::optional<ObiettiviErlangA> erlangA;
+    std::optional<double> pazienza; // --pazienza, for the rows without their own
+};
+
+std::vector<std::string> passaggiDi(const Previsione& p, const ModelloLetto& m,
                                     const std::string& file) {
-    std::vector<std::string> righe{"modello\t= Erlang C, per ogni intervallo il minimo N > A"};
-    RigheObiettivo(letto, righe);
+    std::vector<std::string> righe;
+    if (m.erlangA) {
+        righe.emplace_back("modello\t= Erlang A (chi attende puo' riagganciare), per ogni "
+                           "intervallo il minimo N >= 1 che raggiunge ogni obiettivo");
+        righe.emplace_back("pazienza media\t= " +
+                           (m.pazienza ? ScriviSecondi(*m.pazienza) + " (--pazienza)"
+                                       : std::string("dalla colonna pazienza")));
+        if (m.letto.soglia) {
+            righe.emplace_back("T\t= " + ScriviSecondi(*m.letto.soglia));
+        }
+        RigheObiettiviErlangA(*m.erlangA, righe);
+        if (m.letto.riduzione) {
+            righe.emplace_back("riduzione S\t= " + ScriviValore(*m.letto.riduzione));
+        }
+    } else {
+        righe.emplace_back("modello\t= Erlang C, per ogni intervallo il minimo N > A");
+        RigheObiettivo(m.letto, righe);
+    }
     righe.emplace_back(
         "intervallo\t= " + scriviIntervallo(p.durataIntervallo) +
         (p.intervalloDalleRighe ? " (la distanza minima fra due inizi)" : " (--intervallo)"));
@@ -103,7 +172,8 @@ std::vector<std::string> passaggiDi(const Previsione& p, const ObiettivoLetto& l
 
 // An interval the model cannot answer, named by its line.
 std::string messaggioErrore(const ErrorePiano& errore, const Previsione& previsione,
-                            const ObiettivoLetto& letto) {
+                            const ModelloLetto& m) {
+    const ObiettivoLetto& letto = m.letto;
     const RigaPrevisione& riga = previsione.righe[errore.intervallo()];
     const std::string dove = "riga " + std::to_string(riga.riga) + " ('" + riga.inizio + "'): ";
     if (errore.motivo() == MotivoErrorePiano::personaleOltre) {
@@ -111,9 +181,19 @@ std::string messaggioErrore(const ErrorePiano& errore, const Previsione& previsi
                " gli operatori in turno sarebbero piu' di quanti se ne possano contare; serve "
                "una riduzione minore";
     }
-    return dove + NessunaRispostaErlangC(*letto.obiettivo,
-                                         TrafficoIntervallo(riga.chiamate, riga.durataMedia,
-                                                            previsione.durataIntervallo));
+    const double traffico =
+        TrafficoIntervallo(riga.chiamate, riga.durataMedia, previsione.durataIntervallo);
+    if (m.erlangA) {
+        const auto& asa = m.erlangA->asaMassima;
+        if (asa && *asa <= 0.0) {
+            return dove + "--asa: un'attesa media di " + ScriviSecondi(*asa) +
+                   " non si raggiunge con nessun numero di operatori: qualche chiamata attende "
+                   "sempre; serve un'ASA maggiore di zero";
+        }
+        return dove + "nessun numero di operatori raggiunge gli obiettivi con " +
+               ScriviValore(traffico) + " Erlang (Erlang A)";
+    }
+    return dove + NessunaRispostaErlangC(*letto.obiettivo, traffico);
 }
 
 std::vector<IntervalloGrafico> intervalliGrafico(const Previsione& previsione, const Piano& piano) {
@@ -129,41 +209,135 @@ std::vector<IntervalloGrafico> intervalliGrafico(const Previsione& previsione, c
     return intervalli;
 }
 
+// The chart's caption: the model and its targets, briefly.
+std::string obiettiviInBreve(const ModelloLetto& m) {
+    if (!m.erlangA) {
+        const ObiettivoAttesa& o = *m.letto.obiettivo;
+        return "Erlang C, " +
+               (o.tipo == TipoObiettivo::livelloServizio
+                    ? ScriviSignificative(o.livello * 100.0) + "/" + ScriviSignificative(o.soglia)
+                    : "ASA al piu' " + ScriviSecondi(o.soglia));
+    }
+    const ObiettiviErlangA& o = *m.erlangA;
+    std::string testo = "Erlang A";
+    if (o.livello) {
+        testo += ", " + ScriviSignificative(o.livello->quota * 100.0) + "/" +
+                 ScriviSignificative(o.livello->soglia) +
+                 (o.livello->suRisposte ? " sulle risposte" : "");
+    }
+    if (o.asaMassima) {
+        testo += ", ASA al piu' " + ScriviSecondi(*o.asaMassima);
+    }
+    if (o.abbandonoMassimo) {
+        testo += ", abbandoni al piu' " + ScriviSignificative(*o.abbandonoMassimo * 100.0) + " %";
+    }
+    if (o.occupazioneMassima) {
+        testo +=
+            ", occupazione al piu' " + ScriviSignificative(*o.occupazioneMassima * 100.0) + " %";
+    }
+    return testo;
+}
+
+// The file as read: with the checks of form of Erlang C deferred when no --pazienza says
+// the model, since a patience column may still make it Erlang A; an unreadable file is then
+// second to a fault of form of Erlang C, and first to one of Erlang A's options.
+struct PrevisioneLetta {
+    Previsione previsione;
+    bool erlangA = false;
+};
+
+PrevisioneLetta leggiConModello(const OpzioniSottocomando& opzioni, std::istream& ingresso,
+                                const RegolePrevisione& regole) {
+    const bool conPazienza = opzioni.data(Opzione::pazienza);
+    // Erlang A's own options ask for the patience the file may hold: its faults, such as a
+    // patience on some rows only, come first.
+    const bool opzioniErlangA =
+        opzioni.data(Opzione::abbandonoMax) || opzioni.data(Opzione::livelloSu);
+    std::exception_ptr erroreErlangC;
+    if (conPazienza) {
+        controllaObiettiviErlangA(opzioni);
+    } else if (!opzioniErlangA) {
+        try {
+            controllaObiettivoErlangC(opzioni);
+        } catch (const ErroreUsoSottocomando&) {
+            erroreErlangC = std::current_exception();
+        }
+    }
+    PrevisioneLetta letta;
+    try {
+        letta.previsione =
+            LeggiPrevisione(LeggiTestoFile(opzioni.valori.front(), ingresso), regole);
+    } catch (...) {
+        if (erroreErlangC) {
+            std::rethrow_exception(erroreErlangC);
+        }
+        throw;
+    }
+    // The reader takes a patience on every row or on none.
+    letta.erlangA = letta.previsione.righe.front().pazienza.has_value();
+    if (letta.erlangA && !conPazienza) {
+        controllaObiettiviErlangA(opzioni);
+    } else if (erroreErlangC) {
+        std::rethrow_exception(erroreErlangC);
+    } else if (!letta.erlangA && opzioniErlangA) {
+        controllaObiettivoErlangC(opzioni);
+    }
+    if (letta.erlangA) {
+        controllaPazienze(letta.previsione);
+    }
+    return letta;
+}
+
 } // namespace
 
 RispostaSottocomando ComandoPiano(const OpzioniSottocomando& opzioni, std::istream& ingresso,
                                   std::size_t colonne) {
     controllaForma(opzioni);
-    const ObiettivoLetto letto = LeggiObiettivo(opzioni);
     const RegolePrevisione regole = regoleDi(opzioni);
     const std::string& file = opzioni.valori.front();
-    const Previsione previsione = LeggiPrevisione(LeggiTestoFile(file, ingresso), regole);
-    for (const auto& riga : previsione.righe) {
-        if (riga.pazienza) {
-            throw ErroreConversione("riga " + std::to_string(riga.riga) +
-                                    ", colonna pazienza: la pazienza chiede il modello con "
-                                    "abbandono (Erlang A), che piano non calcola ancora; per "
-                                    "Erlang C togli la colonna o lasciala vuota");
-        }
+    const PrevisioneLetta letta = leggiConModello(opzioni, ingresso, regole);
+    const Previsione& previsione = letta.previsione;
+    ModelloLetto m{LeggiObiettivo(opzioni), std::nullopt, regole.pazienza};
+    const ObiettivoLetto& letto = m.letto;
+    std::unique_ptr<ModelloIntervallo> modello;
+    if (letta.erlangA) {
+        m.erlangA = LeggiObiettiviErlangA(opzioni);
+        modello = std::make_unique<ModelloErlangA>(
+            *m.erlangA, m.erlangA->livello ? std::optional<double>() : letto.soglia);
+    } else {
+        modello = std::make_unique<ModelloErlangC>(
+            *letto.obiettivo, opzioni.data(Opzione::asa) ? letto.soglia : std::optional<double>());
     }
-    const ModelloErlangC modello(
-        *letto.obiettivo, opzioni.data(Opzione::asa) ? letto.soglia : std::optional<double>());
     Piano piano;
     try {
-        piano = CalcolaPiano(RichiestaDi(previsione, letto.riduzione), modello);
+        piano = CalcolaPiano(RichiestaDi(previsione, letto.riduzione), *modello);
     } catch (const ErrorePiano& errore) {
-        throw ErroreConversione(messaggioErrore(errore, previsione, letto));
+        throw ErroreConversione(messaggioErrore(errore, previsione, m));
     }
-    const FormaPiano forma{letto.soglia.has_value(), letto.riduzione.has_value()};
+    const FormaPiano forma{letto.soglia.has_value(), letto.riduzione.has_value(), letta.erlangA,
+                           modello->livelloSuRisposte()};
 
     DocumentoJson grandezze;
     grandezze["file"] = file;
-    JsonObiettivo(letto, grandezze);
+    if (m.erlangA) {
+        if (m.pazienza) {
+            grandezze["pazienza_secondi"] = *m.pazienza;
+        }
+        if (letto.soglia) {
+            grandezze["soglia_secondi"] = *letto.soglia;
+        }
+        JsonObiettiviErlangA(*m.erlangA, grandezze);
+        if (letto.riduzione) {
+            grandezze["riduzione"] = *letto.riduzione;
+        }
+    } else {
+        JsonObiettivo(letto, grandezze);
+    }
     grandezze["durata_intervallo_secondi"] = previsione.durataIntervallo;
     RispostaSottocomando risposta =
-        ApriRisposta("piano", std::move(grandezze), passaggiDi(previsione, letto, file));
+        ApriRisposta("piano", std::move(grandezze), passaggiDi(previsione, m, file));
     auto& documento = risposta.documento;
-    documento["modello"] = modello.nome();
+    documento["modello"] = modello->nome();
     documento["intervallo_minuti"] = previsione.durataIntervallo / 60.0;
     documento["intervalli"] = nullptr; // written in place by TestoJsonPiano
     documento["totali"] = JsonTotali(piano.totali, previsione, forma);
@@ -177,12 +351,7 @@ RispostaSottocomando ComandoPiano(const OpzioniSottocomando& opzioni, std::istre
 
     const DidascaliaPiano didascalia{
         "Operatori per intervallo",
-        "Erlang C, " +
-            std::string(letto.obiettivo->tipo == TipoObiettivo::livelloServizio
-                            ? ScriviSignificative(letto.obiettivo->livello * 100.0) + "/" +
-                                  ScriviSignificative(letto.obiettivo->soglia)
-                            : "ASA al piu' " + ScriviSecondi(letto.obiettivo->soglia)) +
-            "; " + std::to_string(previsione.righe.size()) + " intervalli di " +
+        obiettiviInBreve(m) + "; " + std::to_string(previsione.righe.size()) + " intervalli di " +
             scriviIntervallo(previsione.durataIntervallo),
         previsione.durataIntervallo};
     std::vector<std::string> terminale;

@@ -43,13 +43,21 @@ void righeTotaliDi(const TotaliPiano& t, const Previsione& previsione, const For
         righe.emplace_back("ore in turno\t= " + ScriviValore(*t.oreInTurno) + " h");
     }
     if (forma.conLivello) {
-        righe.emplace_back("livello di servizio, pesato sulle chiamate\t= " +
+        righe.emplace_back(std::string(forma.livelloSuRisposte
+                                           ? "livello di servizio, pesato sulle chiamate con "
+                                             "risposta\t= "
+                                           : "livello di servizio, pesato sulle chiamate\t= ") +
                            (t.livelloServizio ? ScriviProbabilita(*t.livelloServizio)
                                               : std::string("- (nessuna chiamata)")));
     }
     righe.emplace_back(
         "ASA, pesata sulle chiamate con risposta\t= " +
         (t.attesaMedia ? ScriviSecondi(*t.attesaMedia) : std::string("- (nessuna chiamata)")));
+    if (forma.conAbbandono) {
+        righe.emplace_back(
+            "abbandoni, pesati sulle chiamate\t= " +
+            (t.abbandono ? ScriviProbabilita(*t.abbandono) : std::string("- (nessuna chiamata)")));
+    }
     righe.emplace_back("picco\t= " + std::to_string(t.piccoOperatori) + " operatori" +
                        (t.piccoIntervallo
                             ? ", dalle " + previsione.righe[*t.piccoIntervallo].inizio + " (riga " +
@@ -80,6 +88,9 @@ std::vector<std::vector<std::string>> CellePiano(const Previsione& previsione, c
     }
     intestazione.emplace_back("asa_secondi");
     intestazione.emplace_back("occupazione");
+    if (forma.conAbbandono) {
+        intestazione.emplace_back("abbandono");
+    }
     const std::string vuota = tutteLeCifre ? "" : "-";
     for (std::size_t i = 0; i < piano.righe.size(); ++i) {
         const RigaPrevisione& letta = previsione.righe[i];
@@ -96,6 +107,9 @@ std::vector<std::vector<std::string>> CellePiano(const Previsione& previsione, c
         }
         cella.push_back(r ? numero(r->attesaMedia, tutteLeCifre) : vuota);
         cella.push_back(r ? numero(r->occupazione, tutteLeCifre) : vuota);
+        if (forma.conAbbandono) {
+            cella.push_back(r ? probabilita(*r->abbandono, tutteLeCifre) : vuota);
+        }
     }
     return celle;
 }
@@ -145,6 +159,9 @@ std::string TestoJsonPiano(const DocumentoJson& documento, const Previsione& pre
         }
         voce["asa_secondi"] = r ? DocumentoJson(r->attesaMedia) : DocumentoJson(nullptr);
         voce["occupazione"] = r ? DocumentoJson(r->occupazione) : DocumentoJson(nullptr);
+        if (forma.conAbbandono) {
+            voce["abbandono"] = r ? opzionale(r->abbandono) : DocumentoJson(nullptr);
+        }
         if (i > 0) {
             testo += ',';
         }
@@ -168,6 +185,9 @@ DocumentoJson JsonTotali(const TotaliPiano& t, const Previsione& previsione,
         totali["livello_servizio"] = opzionale(t.livelloServizio);
     }
     totali["asa_secondi"] = opzionale(t.attesaMedia);
+    if (forma.conAbbandono) {
+        totali["abbandono"] = opzionale(t.abbandono);
+    }
     totali["picco_operatori"] = t.piccoOperatori;
     totali["picco_inizio"] = t.piccoIntervallo
                                  ? DocumentoJson(previsione.righe[*t.piccoIntervallo].inizio)

@@ -13,17 +13,19 @@ namespace vantrelo {
 // aligned columns and the totals for a reader, CSV rows for a spreadsheet, JSON for a script.
 // The fields' names are the contract: inizio, chiamate, traffico, operatori,
 // operatori_in_turno (with a shrinkage), livello_servizio (with a service level target),
-// asa_secondi, occupazione.
+// asa_secondi, occupazione, abbandono (with a model of abandonment).
 
 // Which fields the plan has.
 struct FormaPiano {
-    bool conLivello = false; // --livello, or --soglia with --asa
-    bool conTurno = false;   // --riduzione
+    bool conLivello = false;        // --livello, or --soglia with --asa
+    bool conTurno = false;          // --riduzione
+    bool conAbbandono = false;      // Erlang A: callers who hang up
+    bool livelloSuRisposte = false; // the day's service level weighted by the answered calls
 };
 
 // The header, then a row of cells per interval; an interval without calls has no service
-// level, ASA or occupancy: "-" in text, an empty cell in CSV. `tutteLeCifre`: each number the
-// shortest text that reads back as the same double (CSV), else 10 significant digits.
+// level, ASA, occupancy or abandonment: "-" in text, an empty cell in CSV. `tutteLeCifre`: each
+// number the shortest text that reads back as the same double (CSV), else 10 significant digits.
 std::vector<std::vector<std::string>> CellePiano(const Previsione& previsione, const Piano& piano,
                                                  const FormaPiano& forma, bool tutteLeCifre);
 

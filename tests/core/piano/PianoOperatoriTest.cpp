@@ -3,6 +3,7 @@
 #include "erlang/Organico.h"
 #include "erlang/RicercheErlang.h"
 #include "piano/ErrorePiano.h"
+#include "piano/ModelloErlangA.h"
 #include "piano/ModelloErlangC.h"
 
 #include <cmath>
@@ -100,6 +101,99 @@ TEST(PianoOperatori, OgniIntervalloEQuelloDellaRicercaSingola) {
             EXPECT_FALSE(riga.risposta->abbandono);
         }
         EXPECT_GT(conChiamate, 20u);
+    }
+}
+
+ObiettiviErlangA obiettiviA(std::optional<LivelloRichiesto> livello, std::optional<double> asa,
+                            std::optional<double> abbandono,
+                            std::optional<double> occupazione = std::nullopt) {
+    ObiettiviErlangA o;
+    o.livello = livello;
+    o.asaMassima = asa;
+    o.abbandonoMassimo = abbandono;
+    o.occupazioneMassima = occupazione;
+    return o;
+}
+
+struct CasoErlangA {
+    const char* nome;
+    ObiettiviErlangA obiettivi;
+    std::optional<double> soglia; // the service level's T, without a level target
+};
+
+// Each interval of a day with callers who hang up is the answer that erlang-a's search gives
+// for its traffic and patience alone; the patience changes over the day.
+TEST(PianoOperatori, OgniIntervalloEQuelloDellaRicercaSingolaDiErlangA) {
+    const LivelloRichiesto ottantaVenti{.quota = 0.8, .soglia = 20.0, .suRisposte = false};
+    const LivelloRichiesto suRisposte{.quota = 0.9, .soglia = 15.0, .suRisposte = true};
+    const std::vector<CasoErlangA> casi{
+        {"80/20, abbandoni 5 %", obiettiviA(ottantaVenti, std::nullopt, 0.05), std::nullopt},
+        {"90/15 sulle risposte, abbandoni 3 %, occupazione 85 %",
+         obiettiviA(suRisposte, std::nullopt, 0.03, 0.85), std::nullopt},
+        {"ASA 15 s, abbandoni 4 %, livello entro 30 s", obiettiviA(std::nullopt, 15.0, 0.04), 30.0},
+        {"abbandoni 2 %", obiettiviA(std::nullopt, std::nullopt, 0.02), std::nullopt},
+    };
+    RichiestaPiano richiesta = giornata();
+    for (std::size_t i = 0; i < richiesta.intervalli.size(); ++i) {
+        richiesta.intervalli[i].pazienza = 30.0 + 15.0 * static_cast<double>(i % 5);
+    }
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const ModelloErlangA modello(caso.obiettivi, caso.soglia);
+        EXPECT_EQ(modello.nome(), "erlang-a");
+        EXPECT_EQ(modello.livelloSuRisposte(),
+                  caso.obiettivi.livello && caso.obiettivi.livello->suRisposte);
+        const Piano piano = CalcolaPiano(richiesta, modello);
+        ASSERT_EQ(piano.righe.size(), richiesta.intervalli.size());
+        std::size_t conChiamate = 0;
+        for (std::size_t i = 0; i < piano.righe.size(); ++i) {
+            SCOPED_TRACE(i);
+            const IntervalloPiano& intervallo = richiesta.intervalli[i];
+            const RigaPiano& riga = piano.righe[i];
+            if (intervallo.chiamate == 0.0) {
+                EXPECT_EQ(riga.operatori, 0);
+                EXPECT_FALSE(riga.risposta);
+                continue;
+            }
+            ++conChiamate;
+            ObiettiviErlangA obiettivi = caso.obiettivi;
+            obiettivi.durataMedia = intervallo.durataMedia;
+            obiettivi.pazienza = *intervallo.pazienza;
+            const auto singola = CercaAgentiErlangA(riga.traffico, obiettivi);
+            ASSERT_TRUE(singola && riga.risposta);
+            const MisureErlangA& m = singola->misure;
+            EXPECT_EQ(riga.operatori, singola->agenti);
+            EXPECT_GE(riga.operatori, 1);
+            EXPECT_EQ(riga.risposta->attesaMedia, m.asa);
+            EXPECT_EQ(riga.risposta->occupazione, m.occupazione);
+            EXPECT_EQ(riga.risposta->abbandono, m.abbandono);
+            EXPECT_EQ(riga.risposta->quotaRisposte, m.complementoAbbandono);
+            if (caso.obiettivi.livello) {
+                EXPECT_EQ(riga.risposta->livelloServizio, caso.obiettivi.livello->suRisposte
+                                                              ? m.livello->livelloRisposte
+                                                              : m.livello->livello);
+            } else if (caso.soglia) {
+                EXPECT_EQ(riga.risposta->livelloServizio,
+                          CalcolaErlangA(m.dati, caso.soglia).livello->livello);
+            } else {
+                EXPECT_FALSE(riga.risposta->livelloServizio);
+            }
+        }
+        EXPECT_GT(conChiamate, 20u);
+    }
+}
+
+// An interval Erlang A cannot answer is named by its index, as Erlang C's.
+TEST(PianoOperatori, UnIntervalloSenzaRispostaDiErlangAENominato) {
+    RichiestaPiano richiesta;
+    richiesta.durataIntervallo = mezzOra;
+    richiesta.intervalli = {{0, 0.0, 180.0, 60.0}, {0, 10.0, 180.0, 60.0}};
+    try {
+        CalcolaPiano(richiesta, ModelloErlangA(obiettiviA(std::nullopt, 0.0, 0.05)));
+        ADD_FAILURE() << "nessun errore";
+    } catch (const ErrorePiano& errore) {
+        EXPECT_EQ(errore.motivo(), MotivoErrorePiano::obiettivoIrraggiungibile);
+        EXPECT_EQ(errore.intervallo(), 1u);
     }
 }
 
