@@ -151,8 +151,7 @@ RicercaObiettivoA trafficoPer(TipoObiettivoA tipo, std::int64_t agenti, const Ob
     RicercaObiettivoA ricerca;
     ricerca.tipo = tipo;
     const auto confronto = [&](double a) {
-        const Confronto c =
-            confronta(tipo, o, misure(agenti, a, o), QuozienteDecimali{{DecimaleBreve(a)}, {}});
+        const Confronto c = confronta(tipo, o, misure(agenti, a, o), QuozienteDi(a));
         AnnotaPasso(ricerca.passi, a, c.valore);
         return c;
     };
@@ -212,7 +211,7 @@ std::optional<AgentiErlangA> cercaAgenti(double traffico, const ObiettiviErlangA
 
 std::optional<AgentiErlangA> CercaAgentiErlangA(double traffico,
                                                 const ObiettiviErlangA& obiettivi) {
-    return cercaAgenti(traffico, obiettivi, QuozienteDecimali{{DecimaleBreve(traffico)}, {}});
+    return cercaAgenti(traffico, obiettivi, QuozienteDi(traffico));
 }
 
 std::optional<AgentiErlangA> CercaAgentiErlangA(double traffico, const ObiettiviErlangA& obiettivi,

@@ -62,6 +62,10 @@ Decimale DecimaleBreve(double valore) {
     return esito;
 }
 
+QuozienteDecimali QuozienteDi(double valore) {
+    return {{DecimaleBreve(valore)}, {}};
+}
+
 std::optional<Decimale> LeggiDecimale(std::string_view testo) {
     Decimale esito;
     int cifre = 0;

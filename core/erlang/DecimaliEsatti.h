@@ -34,6 +34,10 @@ struct QuozienteDecimali {
     std::vector<Decimale> divisori; // their product is the denominator (1 when none)
 };
 
+// A value given as a double, as the quotient of its shortest decimal over 1: the traffic a
+// search compares when no digits were typed.
+QuozienteDecimali QuozienteDi(double valore);
+
 // The smallest whole M >= 0 with M · fattore >= soglia, computed exactly on the decimals;
 // nullopt when there is none (fattore = 0 with soglia > 0) or when it is beyond int64.
 std::optional<std::int64_t> MinimoMultiplo(Decimale fattore, const QuozienteDecimali& soglia);

@@ -316,7 +316,7 @@ std::optional<AgentiNecessari> cercaAgenti(double traffico, const ObiettivoAttes
 
 std::optional<AgentiNecessari> CercaAgentiErlangC(double traffico,
                                                   const ObiettivoAttesa& obiettivo) {
-    return cercaAgenti(traffico, obiettivo, QuozienteDecimali{{DecimaleBreve(traffico)}, {}});
+    return cercaAgenti(traffico, obiettivo, QuozienteDi(traffico));
 }
 
 std::optional<AgentiNecessari> CercaAgentiErlangC(double traffico, const ObiettivoAttesa& obiettivo,
